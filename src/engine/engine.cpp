@@ -1,0 +1,37 @@
+#include "engine/engine.h"
+
+namespace sidestreet {
+
+Engine::Engine(const EngineSettings& settings)
+    : clock(settings.scripted_date), random(settings.seed), scripted_(settings.scripted_date.has_value()) {}
+
+// The nodes go first, while every system they use still stands.
+Engine::~Engine() {
+    world.Clear();
+}
+
+void Engine::Frame(double real_seconds) {
+    clock.BeginFrame(real_seconds);
+    input.BeginFrame();
+    world.BeginFrame(scripted_);
+    world.Safely(frame_began);
+    if (input.paused_this_frame()) Pause();
+
+    while (clock.TakeStep()) {
+        world.Step([] {});
+    }
+
+    world.EndFrame();
+    world.Safely(frame_ended);
+}
+
+void Engine::Run(double real_seconds) {
+    for (long frames = std::lround(real_seconds * 60); frames > 0; --frames) Frame(1.0 / 60);
+}
+
+void Engine::Pause() {
+    world.PauseApplication();
+    world.Safely(paused);
+}
+
+} // namespace sidestreet

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/handle.h"
+#include "engine/scene/routine.h"
+
+namespace sidestreet {
+
+class Collider;
+class Node;
+struct Contact;
+
+/// Behaviour or data on a node. Callbacks of different components run in the order the components were added.
+///
+/// `Node::Copy` needs `static constexpr bool kCopyable = true;` on every component of the subtree. It uses the copy
+/// constructor, and points each copied `Handle` whose target lies in the subtree at that target's copy.
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component& other) : Tracked(), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    /// Not yet usable in the constructor.
+    Node& node() const { return *node_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on an active node, and past `OnCreate`.
+    bool live() const { return live_; }
+    /// Rises with every component added.
+    std::uint64_t serial() const { return serial_; }
+
+    /// Runs the routine up to its first wait; does nothing on an inactive node. Deactivating the node ends it.
+    RoutineId Start(Routine routine);
+    void Stop(RoutineId id);
+    void StopAllRoutines();
+
+    /// Takes this component off its node at once; its memory goes at the frame's end.
+    void Destroy();
+
+    /// Once, when the whole template stands and the node is active, even if the component is disabled.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, on the first frame: later than `OnCreate`, and before any step.
+    virtual void OnStart() {}
+    virtual void OnStep() {}
+    virtual void OnFrame() {}
+    virtual void OnDisable() {}
+    /// Only after `OnCreate`. Handles into the dying subtree still hold.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause() {}
+
+    virtual void OnContact(const Contact&) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    /// What the world needs to know of a concrete component type.
+    struct Kind {
+        const std::type_info& type;
+        bool steps;
+        bool has_frames;
+        std::unique_ptr<Component> (*copy)(const Component&);
+    };
+    template <class T>
+    static const Kind& KindOf();
+
+private:
+    friend class Node;
+    friend class World;
+
+    /// Runs whichever callbacks bring the component in line with its flag and its node.
+    void Sync();
+    void Retire();
+
+    Node* node_ = nullptr;
+    const Kind* kind_ = nullptr;
+    std::uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool has_routines_ = false;
+};
+
+template <class T>
+const Component::Kind& Component::KindOf() {
+    using Inherited = void (Component::*)();
+    static constexpr Kind kind{.type = typeid(T),
+                               .steps = !requires {requires std::same_as<decltype(&T::OnStep), Inherited>;
+}
+, .has_frames = !requires {
+    requires std::same_as<decltype(&T::OnFrame), Inherited>;
+}
+, .copy = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
+    if constexpr (requires { requires T::kCopyable; }) {
+        return std::make_unique<T>(static_cast<const T&>(original));
+    } else {
+        return nullptr;
+    }
+}
+}; // namespace sidestreet
+return kind;
+}
+
+} // namespace sidestreet
