@@ -53,6 +53,9 @@ public:
     /// Only after `OnCreate`. Handles into the dying subtree still hold.
     virtual void OnDestroy() {}
     virtual void OnApplicationPause() {}
+    /// The node or an ancestor is about to move, for the first time since the node's world pose was last read.
+    /// Only take note: the new pose is not there yet.
+    virtual void OnMoved() {}
 
     virtual void OnContact(const Contact&) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -64,6 +67,7 @@ public:
         const std::type_info& type;
         bool steps;
         bool has_frames;
+        bool watches_pose;
         std::unique_ptr<Component> (*copy)(const Component&);
     };
     template <class T>
