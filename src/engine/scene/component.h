@@ -101,6 +101,9 @@ const Component::Kind& Component::KindOf() {
 , .has_frames = !requires {
     requires std::same_as<decltype(&T::OnFrame), Inherited>;
 }
+, .watches_pose = !requires {
+    requires std::same_as<decltype(&T::OnMoved), Inherited>;
+}
 , .copy = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
     if constexpr (requires { requires T::kCopyable; }) {
         return std::make_unique<T>(static_cast<const T&>(original));

@@ -202,6 +202,7 @@ Component& Node::Attach(std::unique_ptr<Component> component, const Component::K
     attached.node_ = this;
     attached.kind_ = &kind;
     attached.destroyed_ = destroyed_;
+    pose_watched_ |= kind.watches_pose;
     if (!destroyed_) World::Current().Enrol(attached);
     attached.Sync();
     return attached;

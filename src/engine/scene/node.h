@@ -195,6 +195,7 @@ private:
     mutable Quat world_rotation_;
     mutable bool stale_ = true; // all under a stale node are stale too
     bool interpolated_ = false;
+    bool pose_watched_ = false;
 
     Layer layer_ = 0;
     bool active_self_ = true;

@@ -66,6 +66,9 @@ void Node::WillMove() {
 
 void Node::MarkStale() {
     if (std::exchange(stale_, true)) return;
+    if (pose_watched_) {
+        for (const auto& component : components_) component->OnMoved();
+    }
     for (const auto& child : children_) child->MarkStale();
 }
 
