@@ -10,7 +10,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-foreach(module bullet cairo cairo-ft epoxy freetype2 libcurl libenet openal sdl2 sqlite3 stb)
+foreach(module bullet cairo epoxy freetype2 libcurl libenet openal sdl2 sqlite3 stb)
   pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
 

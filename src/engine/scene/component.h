@@ -92,27 +92,28 @@ private:
     bool has_routines_ = false;
 };
 
+// A callback that a component does not override keeps the base's member type, and need never be called.
+using InheritedCallback = void (Component::*)();
+template <class T>
+concept InheritsOnStep = std::same_as<decltype(&T::OnStep), InheritedCallback>;
+template <class T>
+concept InheritsOnFrame = std::same_as<decltype(&T::OnFrame), InheritedCallback>;
+template <class T>
+concept InheritsOnMoved = std::same_as<decltype(&T::OnMoved), InheritedCallback>;
+template <class T>
+concept CopyableComponent = T::kCopyable;
+
 template <class T>
 const Component::Kind& Component::KindOf() {
-    using Inherited = void (Component::*)();
-    static constexpr Kind kind{.type = typeid(T),
-                               .steps = !requires {requires std::same_as<decltype(&T::OnStep), Inherited>;
-}
-, .has_frames = !requires {
-    requires std::same_as<decltype(&T::OnFrame), Inherited>;
-}
-, .watches_pose = !requires {
-    requires std::same_as<decltype(&T::OnMoved), Inherited>;
-}
-, .copy = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
-    if constexpr (requires { requires T::kCopyable; }) {
-        return std::make_unique<T>(static_cast<const T&>(original));
-    } else {
-        return nullptr;
-    }
-}
-}; // namespace sidestreet
-return kind;
+    constexpr auto copy = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
+        if constexpr (CopyableComponent<T>) {
+            return std::make_unique<T>(static_cast<const T&>(original));
+        } else {
+            return nullptr;
+        }
+    };
+    static constexpr Kind kind{typeid(T), !InheritsOnStep<T>, !InheritsOnFrame<T>, !InheritsOnMoved<T>, copy};
+    return kind;
 }
 
 } // namespace sidestreet

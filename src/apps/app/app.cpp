@@ -1,0 +1,24 @@
+#include "apps/app/app.h"
+
+#include "content/scenes.h"
+#include "game/common/tags.h"
+
+namespace sidestreet {
+
+App::App(const Options& options) : engine({.seed = options.seed, .scripted_date = options.date}) {
+    engine.device.os = options.os;
+    engine.device.screen_size = options.size;
+    engine.device.data_folder = options.data_folder;
+    content::RegisterContent();
+}
+
+App::~App() {
+    engine.Pause();
+    engine.world.Clear();
+}
+
+void App::Launch() {
+    World::LoadSceneNow(scenes::kLaunch);
+}
+
+} // namespace sidestreet

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "apps/app/options.h"
+#include "engine/engine.h"
+
+namespace sidestreet {
+
+/// One whole game: the engine, the outside services, and the state behind every static facade.
+class App {
+public:
+    /// Throws, with a message for the player, when the data folder cannot be used.
+    explicit App(const Options& options);
+    /// Quits in the ordinary way.
+    ~App();
+
+    /// Starts the launch scene, which leads on to the garage.
+    void Launch();
+
+    Engine engine;
+};
+
+} // namespace sidestreet
