@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/input/input.h"
+
+struct _SDL_Sensor;
+
+namespace sidestreet {
+
+/// Feeds the window's keys, mouse, fingers and the device's tilt into `Input`, and gives the system `Input`'s wishes
+/// for the cursor and for text entry. It needs an open window.
+class SystemEvents {
+public:
+    SystemEvents();
+    ~SystemEvents();
+    SystemEvents(const SystemEvents&) = delete;
+    SystemEvents& operator=(const SystemEvents&) = delete;
+
+    /// False once the player has closed the window or the process has been told to stop.
+    bool Pump(Input& input, Vec2 screen_size);
+
+private:
+    _SDL_Sensor* accelerometer_ = nullptr;
+};
+
+/// By SDL's name for it, such as "W", "Space" or "Left Shift".
+std::optional<Key> KeyNamed(const std::string& name);
+/// Where this user's saves belong; empty when the system cannot say.
+std::string UserDataFolder();
+/// Hands an address to the system's browser or store.
+bool OpenUrl(const std::string& url);
+
+} // namespace sidestreet
