@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/render/post_process.h"
 #include "engine/scene/world.h"
 
 namespace sidestreet {
@@ -42,6 +43,7 @@ public:
     Clock clock;
     Random random;
     Input input;
+    RenderSettings render_settings;
     World world;
 
 private:

@@ -1,0 +1,157 @@
+#include "engine/render/frame.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/loose_geometry.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/render/skid_marks.h"
+#include "engine/scene/world.h"
+
+namespace sidestreet {
+namespace {
+
+constexpr float kSmallestShare = 0.006f; // of the picture's height; anything smaller is not worth its triangles
+constexpr float kGroundLift = 0.04f;     // m, above tyre marks
+constexpr float kGroundFadeStart = 1.0f; // m between a node and the ground
+constexpr float kGroundFadeEnd = 5.0f;
+constexpr double kTimeWrap = 1000.0; // s; a whole number of every wave's periods, and short enough for a float
+
+DrawLayer LayerOf(const Material& material) {
+    switch (material.shading) {
+        case Shading::Decal:
+            return DrawLayer::Decal;
+        case Shading::Glass:
+            return material.color.a < 1.0f ? DrawLayer::Transparent : DrawLayer::Solid;
+        case Shading::Blended:
+        case Shading::Additive:
+        case Shading::Neon:
+            return DrawLayer::Transparent;
+        default:
+            return DrawLayer::Solid;
+    }
+}
+
+bool ShowsNothing(const Material& material) {
+    return material.dissolve >= 1.0f || (material.shading == Shading::Neon && material.neon.rgb() == Vec3{});
+}
+
+/// Adds an item like `model` for each submesh. A `model` on the ground keeps its layer.
+void AddSubmeshes(Frame& frame, FrameItem model, const std::vector<Material>& materials) {
+    const std::vector<Submesh>& submeshes = (*model.mesh)->submeshes;
+    for (std::size_t i = 0; i < submeshes.size() && !materials.empty(); ++i) {
+        const Material& material = materials[std::min(i, materials.size() - 1)];
+        if (submeshes[i].index_count == 0 || ShowsNothing(material)) continue;
+        if (model.layer == DrawLayer::Mirrored && LayerOf(material) != DrawLayer::Solid) continue;
+        FrameItem& item = frame.items.emplace_back(model);
+        item.run = submeshes[i];
+        item.material = &material;
+        if (model.layer == DrawLayer::Solid) item.layer = LayerOf(material);
+        // Light falls on a shadow, not under it.
+        if (item.layer == DrawLayer::Ground && material.shading != Shading::Blended) item.distance = 0.0f;
+    }
+}
+
+/// Keeps the heading and scale of `node`, and drops it flat on the ground.
+void LayOnGround(FrameItem& item, const Node& node, float ground_height) {
+    const Vec3 position = node.position(), forward = node.forward();
+    item.transform = Compose({position.x, ground_height + kGroundLift, position.z},
+                             AngleAxis(Degrees(std::atan2(forward.x, forward.z)), kUp), node.world_scale());
+    item.opacity = 1.0f - glm::smoothstep(kGroundFadeStart, kGroundFadeEnd, position.y - ground_height);
+    item.layer = DrawLayer::Ground;
+}
+
+/// Picks the mesh renderers that are in view, and the detail to draw them in.
+class Culling {
+public:
+    Culling(Frame& frame, const Frustum& frustum)
+        : frame_(frame), frustum_(frustum), picture_height_(2.0f * std::tan(Radians(frame.view.field_of_view) * 0.5f)) {
+        World::ForEach<DetailRange>([&](const DetailRange& range) {
+            if (range.enabled() && !range.Covers(glm::distance(range.node().position(), frame.view.position)))
+                out_of_range_.push_back(&range.node());
+        });
+        std::ranges::sort(out_of_range_);
+    }
+
+    void Consider(const MeshRenderer& renderer) {
+        if (!renderer.enabled() || !renderer.mesh || renderer.mesh->indices.empty() || OutOfRange(renderer.node()))
+            return;
+        FrameItem item{.transform = renderer.node().world_matrix()};
+        if (renderer.lies_on_ground) LayOnGround(item, renderer.node(), frame_.lighting.ground_height);
+        AddIfSeen(renderer, item);
+        if (frame_.lighting.mirror_floor && item.layer == DrawLayer::Solid) {
+            item.transform = Compose(kUp * (2.0f * frame_.lighting.ground_height), {}, {1, -1, 1}) * item.transform;
+            item.layer = DrawLayer::Mirrored;
+            AddIfSeen(renderer, item);
+        }
+    }
+
+private:
+    bool OutOfRange(const Node& node) const {
+        return std::ranges::binary_search(out_of_range_, &node) || (node.parent() && OutOfRange(*node.parent()));
+    }
+
+    void AddIfSeen(const MeshRenderer& renderer, FrameItem item) {
+        const Bounds bounds = renderer.mesh->bounds.Transformed(item.transform);
+        item.distance = frame_.view.DistanceTo(bounds);
+        if (item.distance > renderer.draw_distance || !frustum_.Touches(bounds)) return;
+        item.screen_share = glm::length(bounds.size()) / (std::max(item.distance, 0.1f) * picture_height_);
+        if (!(item.screen_share >= kSmallestShare)) return;
+        const bool far = renderer.far_mesh && item.distance > renderer.far_mesh_distance;
+        item.mesh = far ? &renderer.far_mesh : &renderer.mesh;
+        AddSubmeshes(frame_, item, renderer.materials);
+    }
+
+    Frame& frame_;
+    const Frustum& frustum_;
+    float picture_height_; // one metre ahead
+    std::vector<const Node*> out_of_range_;
+};
+
+void Sort(std::vector<FrameItem>& items) {
+    std::ranges::stable_sort(items, {}, [](const FrameItem& item) {
+        return std::pair{item.layer, item.layer <= DrawLayer::Mirrored ? item.distance : -item.distance};
+    });
+}
+
+} // namespace
+
+void Frame::Gather(float aspect) {
+    items.clear();
+    loose.vertices.clear();
+    loose.indices.clear();
+    loose_materials.clear();
+    const Camera* camera = Camera::Main();
+    const SceneLighting* scene_lighting = camera ? World::Find<SceneLighting>() : nullptr;
+    lighting = scene_lighting ? scene_lighting->lighting : Lighting{};
+    if (!camera) return;
+    view = camera->GetView();
+    view.aspect = aspect;
+    time = static_cast<float>(std::fmod(Clock::Now(), kTimeWrap));
+
+    const Frustum frustum{view};
+    Culling culling{*this, frustum};
+    World::ForEach<MeshRenderer>([&](const MeshRenderer& renderer) { culling.Consider(renderer); });
+    World::ForEach<SkidMarks>([&](const SkidMarks& marks) { AddToFrame(marks, frustum, *this); });
+    World::ForEach<ParticleEffect>([&](const ParticleEffect& effect) {
+        if (!effect.Particles().empty()) AddToFrame(effect, frustum, *this);
+    });
+    Sort(items);
+}
+
+void Frame::Gather(const Snapshot& snapshot) {
+    *this = {.view = snapshot.view, .lighting = snapshot.lighting};
+    for (const Snapshot::Item& item : snapshot.items) {
+        if (!item.mesh) continue;
+        const float distance = view.DistanceTo(item.mesh->bounds.Transformed(item.transform));
+        AddSubmeshes(*this,
+                     {.mesh = &item.mesh, .transform = item.transform, .distance = distance, .screen_share = 1.0f},
+                     item.materials);
+    }
+    Sort(items);
+}
+
+} // namespace sidestreet

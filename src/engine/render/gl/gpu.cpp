@@ -1,0 +1,111 @@
+#include "engine/render/gl/gpu.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace sidestreet::gl {
+namespace {
+
+constexpr float kAnisotropy = 8.0f;
+
+bool DriverIsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view driver = name ? name : "";
+    return driver.find("llvmpipe") != driver.npos || driver.find("softpipe") != driver.npos;
+}
+
+/// So that filtering never bleeds the colour of a clear texel into its neighbours.
+void MultiplyByAlpha(Bitmap& bitmap) {
+    for (std::uint8_t *pixel = bitmap.rgba.data(), *end = pixel + bitmap.rgba.size(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+}
+
+} // namespace
+
+void MeshCopy::Upload(const Mesh& mesh, GLenum usage) {
+    glBindVertexArray(layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh.vertices) * sizeof(Vertex), mesh.vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(std::uint32_t), mesh.indices.data(), usage);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+Gpu::Gpu()
+    : software_(DriverIsSoftware()),
+      anisotropic_(!software_ && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    glDisable(GL_DITHER);
+}
+
+void Gpu::BeginFrame() {
+    meshes_.Sweep();
+    textures_.Sweep();
+    stats_ = {};
+}
+
+void Gpu::Bind(const MeshRef& mesh) {
+    const auto [copy, fresh] = meshes_.Find(mesh);
+    if (fresh) copy.Upload(*mesh, GL_STATIC_DRAW);
+    glBindVertexArray(copy.layout.Name());
+}
+
+void Gpu::Bind(int unit, const TextureRef& texture) {
+    TextureCopy& copy = CopyOf(texture);
+    if (copy.target) return Bind(unit, *copy.target);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.image.Name());
+    if (copy.revision != texture->Revision()) Upload(*texture);
+    copy.revision = texture->Revision();
+}
+
+void Gpu::Bind(int unit, const Target& target) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, target.Picture());
+}
+
+TextureCopy& Gpu::CopyOf(const TextureRef& texture) {
+    return textures_.Find(texture).first;
+}
+
+void Gpu::Upload(const Texture& texture) const {
+    const TextureOptions& options = texture.Options();
+    Bitmap bitmap = texture.Pixels();
+    FlipRows(bitmap);
+    if (!options.glows) MultiplyByAlpha(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.rgba.data());
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (options.mipmaps) MakeMipmaps();
+}
+
+void Gpu::MakeMipmaps() const {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
+}
+
+void Gpu::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
+                   BufferOffset(first_index * sizeof(std::uint32_t)));
+    stats_.triangles += static_cast<int>(index_count / 3);
+    ++stats_.draws;
+}
+
+void Gpu::DrawFullScreen() {
+    glBindVertexArray(no_vertices_.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.triangles;
+    ++stats_.draws;
+}
+
+} // namespace sidestreet::gl

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/draw_stats.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace sidestreet::gl {
+
+/// A mesh's buffers, laid out for the surface shader.
+struct MeshCopy {
+    /// Leaves it bound.
+    void Upload(const Mesh& mesh, GLenum usage);
+
+    VertexArray layout;
+    Buffer vertices;
+    Buffer indices;
+};
+
+struct TextureCopy {
+    std::uint64_t revision = 0;
+    Image image;
+    // A render texture has one of these instead, from the `TextureBaker`.
+    std::optional<Target> target;
+    std::optional<Color> plain_color;
+};
+
+/// What the passes share: the driver's copies of meshes and textures, which go when their originals do.
+class Gpu {
+public:
+    Gpu();
+
+    /// Frees the copies of what has died and restarts the count.
+    void BeginFrame();
+
+    void Bind(const MeshRef& mesh);
+    /// Colours come out of it multiplied by their alpha, unless the texture glows.
+    void Bind(int unit, const TextureRef& texture);
+    void Bind(int unit, const Target& target);
+    TextureCopy& CopyOf(const TextureRef& texture);
+    /// Builds the smaller levels of the bound texture, and samples them from now on.
+    void MakeMipmaps() const;
+
+    void DrawIndexed(std::uint32_t first_index, std::uint32_t index_count);
+    /// One triangle, which the vertex shader must stretch over the target.
+    void DrawFullScreen();
+
+    /// Whether the processor does the drawing, so that every texture sample counts.
+    bool IsSoftware() const { return software_; }
+    DrawStats Stats() const { return stats_; }
+
+private:
+    template <class Original, class Copy>
+    class Copies {
+    public:
+        /// The copy, and whether it is new.
+        std::pair<Copy&, bool> Find(const std::shared_ptr<const Original>& original) {
+            Entry& entry = entries_[original.get()];
+            const bool fresh = entry.original.expired(); // or left by a dead original at the same address
+            if (fresh) entry = {original, Copy{}};
+            return {entry.copy, fresh};
+        }
+        void Sweep() {
+            std::erase_if(entries_, [](const auto& pair) { return pair.second.original.expired(); });
+        }
+
+    private:
+        struct Entry {
+            std::weak_ptr<const Original> original;
+            Copy copy;
+        };
+        std::unordered_map<const Original*, Entry> entries_;
+    };
+
+    void Upload(const Texture& texture) const;
+
+    bool software_;
+    bool anisotropic_;
+    Copies<Mesh, MeshCopy> meshes_;
+    Copies<Texture, TextureCopy> textures_;
+    VertexArray no_vertices_;
+    DrawStats stats_;
+};
+
+/// An offset into the bound buffer, in the shape that OpenGL takes it.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+} // namespace sidestreet::gl

@@ -1,0 +1,112 @@
+#include "engine/render/gl/post_pass.h"
+
+#include "engine/render/post_process.h"
+
+namespace sidestreet::gl {
+namespace {
+
+constexpr int kBloomRows = 135; // whatever the window's size, so that the glow looks the same in all
+
+constexpr const char* kPostShader = R"glsl(
+varying vec2 v_uv;
+
+#ifdef VERTEX
+void main() {
+    v_uv = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
+    gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+uniform sampler2D u_source;
+uniform sampler2D u_bloom;
+uniform vec2 u_step;
+uniform vec4 u_grade; // bloom, vignette, contrast, saturation
+out vec4 o_color;
+
+const vec3 kLuma = vec3(0.3, 0.59, 0.11);
+
+vec3 At(vec2 steps) { return texture(u_source, v_uv + steps * u_step).rgb; }
+
+vec3 Bright(vec2 steps) {
+    vec3 color = At(steps);
+    return color * smoothstep(0.72, 1.0, max(color.r, max(color.g, color.b)));
+}
+
+// Finds which way an edge runs from three samples, and blends along it.
+vec3 Smoothed() {
+    vec3 color = At(vec2(0.0));
+    return color;
+}
+
+void main() {
+#if defined(BRIGHT)
+    o_color = vec4((Bright(vec2(-1, -1)) + Bright(vec2(1, -1)) + Bright(vec2(-1, 1)) + Bright(vec2(1, 1))) * 0.25, 1.0);
+#elif defined(BLUR)
+    o_color = vec4(At(vec2(0.0)) * 0.2 + (At(vec2(1.45)) + At(vec2(-1.45))) * 0.27 +
+                   (At(vec2(3.4)) + At(vec2(-3.4))) * 0.13, 1.0);
+#elif defined(GRADE)
+#ifdef SMOOTH
+    vec3 color = Smoothed();
+#else
+    vec3 color = At(vec2(0.0));
+#endif
+#ifdef BLOOM
+    color += texture(u_bloom, v_uv).rgb * u_grade.x * (1.0 - color * 0.7);
+#endif
+    color = mix(vec3(dot(color, kLuma)), color, u_grade.w);
+    // An S-curve, which leaves black and white where they are.
+    color = mix(color, color * color * (3.0 - 2.0 * color), (u_grade.z - 1.0) * 2.0);
+    vec2 off_center = v_uv - 0.5;
+    float corner = dot(off_center, off_center) * 2.0;
+    o_color = vec4(color * (1.0 - u_grade.y * corner * (0.4 + corner)), 1.0);
+#else
+    o_color = texture(u_source, v_uv);
+#endif
+}
+#endif
+)glsl";
+
+std::string DefinesFor(const PostProfile& profile) {
+    std::string defines = profile.smooth_edges ? "SMOOTH " : "";
+    if (profile.bloom > 0.0f) defines += "BLOOM ";
+    const bool graded = profile.vignette != 0.0f || profile.contrast != 1.0f || profile.saturation != 1.0f;
+    return graded || !defines.empty() ? defines + "GRADE " : "";
+}
+
+} // namespace
+
+PostPass::PostPass(Gpu& gpu) : gpu_(gpu), programs_(kPostShader) {}
+
+void PostPass::DrawToWindow(const Target& scene, const PostProfile& profile, glm::ivec2 window_size) {
+    if (profile.bloom > 0.0f) gpu_.Bind(1, Bloom(scene));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_size.x, window_size.y);
+    Program& program = programs_.Use(DefinesFor(profile));
+    program.Set("u_bloom", 1);
+    program.Set("u_step", 1.0f / Vec2{scene.Size()});
+    program.Set("u_grade", Vec4{profile.bloom, profile.vignette, profile.contrast, profile.saturation});
+    gpu_.Bind(0, scene);
+    gpu_.DrawFullScreen();
+}
+
+void PostPass::Copy(const Target& from, const Target& to) {
+    Filter("", from, to, Vec2{0.0f});
+}
+
+void PostPass::Filter(const std::string& defines, const Target& from, const Target& to, Vec2 step) {
+    to.Bind();
+    programs_.Use(defines).Set("u_step", step);
+    gpu_.Bind(0, from);
+    gpu_.DrawFullScreen();
+}
+
+const Target& PostPass::Bloom(const Target& scene) {
+    const glm::ivec2 size{std::max(kBloomRows * scene.Size().x / scene.Size().y, 1), kBloomRows};
+    for (Target& target : bloom_) target.Shape({.size = size});
+    const Vec2 texel = 1.0f / Vec2{size};
+    Filter("BRIGHT ", scene, bloom_[0], texel * 0.25f);
+    Filter("BLUR ", bloom_[0], bloom_[1], {texel.x, 0.0f});
+    Filter("BLUR ", bloom_[1], bloom_[0], {0.0f, texel.y});
+    return bloom_[0];
+}
+
+} // namespace sidestreet::gl

@@ -1,0 +1,50 @@
+#include "engine/render/gl/target.h"
+
+namespace sidestreet::gl {
+namespace {
+
+constexpr int kSamples = 4; // every OpenGL ES 3 driver has this many
+
+void AttachStorage(const Renderbuffer& buffer, GLenum attachment, GLenum kind, const Target::Format& format) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.multisampled ? kSamples : 0, kind, format.size.x,
+                                     format.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+}
+
+} // namespace
+
+void Target::Shape(const Format& format) {
+    if (format == format_) return;
+    *this = Target{};
+    format_ = format;
+
+    glBindTexture(GL_TEXTURE_2D, picture_.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, format.size.x, format.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.Name(), 0);
+
+    if (format.multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, samples_framebuffer_.Name());
+        AttachStorage(samples_, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
+    }
+    if (format.depth) AttachStorage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, format_.multisampled ? samples_framebuffer_.Name() : framebuffer_.Name());
+    glViewport(0, 0, format_.size.x, format_.size.y);
+}
+
+void Target::Resolve() const {
+    if (!format_.multisampled) return;
+    const glm::ivec2 size = format_.size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_framebuffer_.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.Name());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+} // namespace sidestreet::gl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/gl/objects.h"
+
+namespace sidestreet::gl {
+
+/// A picture to draw into and then sample.
+class Target {
+public:
+    struct Format {
+        glm::ivec2 size{0};
+        bool depth = false;
+        bool multisampled = false;
+
+        bool operator==(const Format&) const = default;
+    };
+
+    /// Keeps the picture when the format is the same.
+    void Shape(const Format& format);
+    void Bind() const;
+    /// Ends the drawing: blends the samples of a multisampled target into its picture.
+    void Resolve() const;
+
+    GLuint Picture() const { return picture_.Name(); }
+    glm::ivec2 Size() const { return format_.size; }
+
+private:
+    Format format_;
+    Image picture_;
+    Framebuffer framebuffer_;
+    Renderbuffer depth_;
+    Renderbuffer samples_;
+    Framebuffer samples_framebuffer_;
+};
+
+} // namespace sidestreet::gl

@@ -1,0 +1,101 @@
+#include "engine/render/gl/texture_baker.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/frame.h"
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/post_pass.h"
+#include "engine/render/gl/world_pass.h"
+#include "engine/render/render_texture.h"
+
+namespace sidestreet::gl {
+namespace {
+
+constexpr float kFullDetail = std::numeric_limits<float>::infinity();
+constexpr int kSmallestWidth = 64;
+// A livery is unwrapped, so it is this much wider than its car appears.
+constexpr float kUnwrapping = 1.5f;
+constexpr int kSupersampling = 2;
+
+/// The colour of a list that is one opaque, untextured rectangle over the whole picture.
+std::optional<Color> PlainColor(const DrawList& list) {
+    const std::vector<DrawVertex>& corners = list.Vertices();
+    if (corners.size() != 4 || list.Batches().front().state != DrawState{}) return std::nullopt;
+    const Vec2 half = list.Size() * 0.5f;
+    const bool plain = std::ranges::all_of(corners, [&](const DrawVertex& corner) {
+        const bool outermost = glm::all(glm::greaterThan(glm::abs(corner.position - half), half * 0.999f));
+        return outermost && corner.color == corners[0].color && corner.color.a == 255;
+    });
+    return plain ? std::optional{corners[0].color.ToColor()} : std::nullopt;
+}
+
+glm::ivec2 SizeFor(const Texture& texture, float seen_width) {
+    glm::ivec2 size{texture.Width(), texture.Height()};
+    while (size.x / 2 >= kSmallestWidth && static_cast<float>(size.x / 2) >= seen_width) size = glm::max(size / 2, 1);
+    return size;
+}
+
+} // namespace
+
+void TextureBaker::Refresh(const Frame& frame, int picture_height) {
+    // A livery is shared by a body and its small parts, and the largest of them decides.
+    std::vector<std::pair<TextureRef, float>> shown;
+    for (const FrameItem& item : frame.items) {
+        const TextureRef& texture = item.material->texture;
+        if (!dynamic_cast<const RenderTexture*>(texture.get())) continue;
+        auto entry = std::ranges::find(shown, texture, &std::pair<TextureRef, float>::first);
+        if (entry == shown.end()) entry = shown.emplace(entry, texture, 0.0f);
+        entry->second = std::max(entry->second, item.screen_share);
+    }
+    // However near the camera comes, no more of a car than fills the picture can be seen at once.
+    for (const auto& [texture, share] : shown)
+        Refresh(texture, std::min(share, 1.4f) * static_cast<float>(picture_height) * kUnwrapping);
+}
+
+void TextureBaker::Refresh(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) Refresh(batch.state.texture, kFullDetail);
+}
+
+void TextureBaker::Refresh(const TextureRef& texture, float seen_width) {
+    const auto* source = dynamic_cast<const RenderTexture*>(texture.get());
+    if (!source) return;
+    TextureCopy& copy = gpu_.CopyOf(texture);
+    const bool current = copy.revision == source->Revision();
+    if (!current) {
+        const auto* list = std::get_if<DrawList>(&source->Recorded());
+        copy.plain_color = list ? PlainColor(*list) : std::nullopt;
+        copy.revision = source->Revision();
+    }
+
+    const glm::ivec2 size = copy.plain_color ? glm::ivec2{1} : SizeFor(*source, seen_width);
+    // One size too large is kept, or a car on the threshold would be baked again and again.
+    if (current && copy.target && (copy.target->Size().x == size.x || copy.target->Size().x == size.x * 2)) return;
+    if (!copy.target) copy.target.emplace();
+    std::visit([&](const auto& content) { Bake(content, *copy.target, size); }, source->Recorded());
+    gpu_.Bind(0, *copy.target);
+    gpu_.MakeMipmaps();
+}
+
+void TextureBaker::Bake(const DrawList& list, Target& target, glm::ivec2 size) {
+    Refresh(list);
+    target.Shape({.size = size});
+    target.Bind();
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    flat_.Draw(list, size);
+}
+
+void TextureBaker::Bake(const Snapshot& snapshot, Target& target, glm::ivec2 size) {
+    Frame frame;
+    frame.Gather(snapshot);
+    Refresh(frame, size.y);
+    Target large;
+    large.Shape({.size = size * kSupersampling, .depth = true});
+    large.Bind();
+    world_.Draw(frame, kClear);
+    target.Shape({.size = size});
+    post_.Copy(large, target);
+}
+
+} // namespace sidestreet::gl

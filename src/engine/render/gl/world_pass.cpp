@@ -1,0 +1,210 @@
+#include "engine/render/gl/world_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/surface_shader.h"
+#include "engine/render/panorama.h"
+
+namespace sidestreet::gl {
+namespace {
+
+enum TextureUnit { kSurfaceUnit, kShadeUnit, kReflectionUnit };
+
+constexpr float kFullNeon = 3.0f;
+
+constexpr const char* kSkyShader = R"glsl(
+varying vec2 v_uv;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_world_to_clip;
+
+void main() {
+    vec4 clip = u_world_to_clip * vec4(a_position, 0.0);
+    gl_Position = vec4(clip.xy, clip.w * 0.999999, clip.w);
+    v_uv = a_uv;
+}
+#else
+uniform sampler2D u_texture;
+out vec4 o_color;
+
+void main() { o_color = texture(u_texture, v_uv); }
+#endif
+)glsl";
+
+struct ShadingTraits {
+    const char* defines;
+    bool two_sided;
+};
+
+ShadingTraits TraitsOf(Shading shading) {
+    switch (shading) {
+        case Shading::Lit:
+            return {"LIT ", false};
+        case Shading::Cutout:
+            return {"LIT CUTOUT ", true};
+        case Shading::Decal:
+            return {"LIT SEE_THROUGH ", false};
+        case Shading::Glossy:
+            return {"LIT SHINY GLOSSY ", false};
+        case Shading::Paint:
+            return {"LIT SHINY PAINT ", false};
+        case Shading::Glass:
+            return {"LIT SHINY GLASS ", false};
+        case Shading::Metal:
+            return {"LIT SHINY METAL ", false};
+        case Shading::Water:
+            return {"LIT SHINY WATER ", false};
+        case Shading::Unlit:
+            return {"", false};
+        case Shading::Blended:
+            return {"SEE_THROUGH ", true};
+        case Shading::Additive:
+        case Shading::Neon:
+            break;
+    }
+    return {"SEE_THROUGH ADDITIVE ", true};
+}
+
+/// The tint at no more than full brightness, and how strongly it shows: a grey one not at all.
+Vec4 ColorShift(const Color& chameleon) {
+    const float high = std::max({chameleon.r, chameleon.g, chameleon.b});
+    const float low = std::min({chameleon.r, chameleon.g, chameleon.b});
+    return {chameleon.rgb() / std::max(high, 1.0f), Clamp01((high - low) * 2.0f)};
+}
+
+/// The sun's share in the haze across the picture, as a parabola over x from -1 to 1 through its edges and middle.
+Vec3 HazeParabola(const Frame& frame) {
+    const auto share = [&](float x) { return frame.lighting.SunHazeShare(frame.view.DirectionThrough({x, 0.5f})); };
+    const float left = share(0.0f), middle = share(0.5f), right = share(1.0f);
+    return {middle, (right - left) * 0.5f, (right + left) * 0.5f - middle};
+}
+
+/// Turns normals as `transform` turns surfaces, up to their length.
+glm::mat3 NormalTransform(const glm::mat3& transform, bool mirrors) {
+    const glm::mat3 cofactors{glm::cross(transform[1], transform[2]), glm::cross(transform[2], transform[0]),
+                              glm::cross(transform[0], transform[1])};
+    return mirrors ? -cofactors : cofactors;
+}
+
+void SetEnabled(GLenum feature, bool enabled) {
+    enabled ? glEnable(feature) : glDisable(feature);
+}
+
+} // namespace
+
+WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu), surfaces_(kSurfaceShader), sky_(kSkyShader) {}
+
+void WorldPass::Draw(const Frame& frame, const Color& background) {
+    world_to_clip_ = frame.view.WorldToClip();
+    variants_in_frame_.clear();
+    if (!frame.loose.indices.empty()) loose_.Upload(frame.loose, GL_STREAM_DRAW);
+    if (frame.lighting.shade.texture) gpu_.Bind(kShadeUnit, frame.lighting.shade.texture);
+    if (frame.lighting.reflections) gpu_.Bind(kReflectionUnit, frame.lighting.reflections);
+
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawLayerOf(frame, DrawLayer::Solid);
+    DrawLayerOf(frame, DrawLayer::Mirrored);
+
+    glDepthMask(GL_FALSE);
+    if (frame.lighting.sky && background.a > 0.0f) DrawSky(frame);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    DrawLayerOf(frame, DrawLayer::Decal);
+    DrawLayerOf(frame, DrawLayer::Ground);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    DrawLayerOf(frame, DrawLayer::Transparent);
+
+    glDepthMask(GL_TRUE);
+    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
+}
+
+void WorldPass::DrawLayerOf(const Frame& frame, DrawLayer layer) {
+    for (const FrameItem& item : std::ranges::equal_range(frame.items, layer, {}, &FrameItem::layer))
+        DrawItem(frame, item);
+}
+
+void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
+    const Material& material = *item.material;
+    Vec4 color = material.color.rgba() * Vec4{1.0f, 1.0f, 1.0f, item.opacity};
+    if (material.shading == Shading::Neon) color *= Vec4{material.neon.rgb() / kFullNeon, 1.0f};
+    const std::optional<Color> plain = material.texture ? gpu_.CopyOf(material.texture).plain_color : std::nullopt;
+    if (plain) color *= plain->rgba();
+    const bool textured = material.texture && !plain;
+    if (textured) gpu_.Bind(kSurfaceUnit, material.texture);
+
+    const glm::mat3 linear{item.transform};
+    const bool mirrors = glm::determinant(linear) < 0.0f;
+    SetEnabled(GL_CULL_FACE, !TraitsOf(material.shading).two_sided);
+    glFrontFace(mirrors ? GL_CCW : GL_CW);
+
+    Program& program = UseSurface(frame, material, textured);
+    program.Set("u_model", item.transform);
+    program.Set("u_normal_model", NormalTransform(linear, mirrors));
+    program.Set("u_flip", item.layer == DrawLayer::Mirrored ? -1.0f : 1.0f);
+    program.Set("u_color", Vec4{Vec3{color}, std::min(color.a, 1.0f)});
+    program.Set("u_emission", material.emission.rgb());
+    program.Set("u_chameleon", ColorShift(material.chameleon));
+    program.Set("u_finish", Vec3{material.gloss, material.dissolve, material.occlusion});
+
+    if (item.mesh)
+        gpu_.Bind(*item.mesh);
+    else
+        glBindVertexArray(loose_.layout.Name());
+    gpu_.DrawIndexed(item.run.first_index, item.run.index_count);
+}
+
+Program& WorldPass::UseSurface(const Frame& frame, const Material& material, bool textured) {
+    const bool dissolving = material.dissolve > 0.0f;
+    Program*& program = variants_in_frame_[static_cast<unsigned>(material.shading) << 2 | textured << 1 | dissolving];
+    if (program) {
+        program->Use();
+        return *program;
+    }
+    std::string defines = TraitsOf(material.shading).defines;
+    if (frame.lighting.shade.texture && defines.starts_with("LIT")) defines += "SHADED ";
+    if (frame.lighting.sky) defines += "HAZY ";
+    if (textured) defines += "TEXTURED ";
+    if (dissolving) defines += "DISSOLVING ";
+    program = &surfaces_.Use(defines);
+    SetFrameUniforms(*program, frame);
+    return *program;
+}
+
+void WorldPass::SetFrameUniforms(Program& program, const Frame& frame) const {
+    const Lighting& lighting = frame.lighting;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    program.Set("u_texture", kSurfaceUnit);
+    program.Set("u_shade", kShadeUnit);
+    program.Set("u_reflections", kReflectionUnit);
+    program.Set("u_world_to_clip", world_to_clip_);
+    program.Set("u_eye", frame.view.position);
+    program.Set("u_time", frame.time);
+    program.Set("u_ground_height", lighting.ground_height);
+    program.Set("u_to_sun", lighting.to_sun);
+    program.Set("u_sun", lighting.sun.rgb());
+    program.Set("u_sky_ambient", lighting.sky_ambient.rgb());
+    program.Set("u_ground_ambient", lighting.ground_ambient.rgb());
+    program.Set("u_shade_area", Vec4{lighting.shade.area.min, 1.0f / lighting.shade.area.Size()});
+    program.Set("u_haze", lighting.haze.rgb());
+    program.Set("u_sun_haze", lighting.sun_haze.rgb());
+    program.Set("u_haze_parabola", HazeParabola(frame));
+    program.Set("u_haze_scales", Vec2{2.0f / static_cast<float>(viewport[2]), 1.0f / lighting.haze_distance});
+}
+
+void WorldPass::DrawSky(const Frame& frame) {
+    glDisable(GL_CULL_FACE);
+    sky_.Use("").Set("u_world_to_clip", world_to_clip_);
+    gpu_.Bind(kSurfaceUnit, frame.lighting.sky);
+    gpu_.Bind(SkyDome());
+    gpu_.DrawIndexed(0, static_cast<std::uint32_t>(SkyDome()->indices.size()));
+}
+
+} // namespace sidestreet::gl
