@@ -5,7 +5,9 @@
 
 namespace sidestreet {
 
-App::App(const Options& options) : engine({.seed = options.seed, .scripted_date = options.date}) {
+App::App(const Options& options)
+    : engine({.seed = options.seed, .scripted_date = options.date}),
+      platform(engine, {.data_folder = options.data_folder, .remote_config_url = options.remote_config}) {
     engine.device.os = options.os;
     engine.device.screen_size = options.size;
     engine.device.data_folder = options.data_folder;

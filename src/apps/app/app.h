@@ -2,6 +2,8 @@
 
 #include "apps/app/options.h"
 #include "engine/engine.h"
+#include "game/services/game_services.h"
+#include "platform/platform.h"
 
 namespace sidestreet {
 
@@ -17,6 +19,8 @@ public:
     void Launch();
 
     Engine engine;
+    platform::Platform platform; // a test may swap its services before `Launch`
+    GameServices services;
 };
 
 } // namespace sidestreet
