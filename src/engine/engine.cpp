@@ -16,12 +16,14 @@ void Engine::Frame(double real_seconds) {
     world.BeginFrame(scripted_);
     world.Safely(frame_began);
     if (input.paused_this_frame()) Pause();
+    ui.HandleInput();
 
     while (clock.TakeStep()) {
         world.Step([] {});
     }
 
     world.EndFrame();
+    world.Safely([&] { ui.EndFrame(); });
     world.Safely(frame_ended);
 }
 

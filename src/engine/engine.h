@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/post_process.h"
 #include "engine/scene/world.h"
+#include "engine/ui/system.h"
 
 namespace sidestreet {
 
@@ -45,6 +46,7 @@ public:
     Input input;
     RenderSettings render_settings;
     World world;
+    ui::System ui;
 
 private:
     bool scripted_;

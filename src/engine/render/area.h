@@ -12,6 +12,12 @@ struct Area {
     Vec2 Size() const { return max - min; }
     /// The point `share` of the way from `min` to `max` on each axis.
     Vec2 At(Vec2 share) const { return min + Size() * share; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    bool Empty() const { return !(min.x < max.x && min.y < max.y); }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    Area Grown(float margin) const { return {min - margin, max + margin}; }
+    /// The part that lies inside `other`.
+    Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const Area&) const = default;
 };
 

@@ -20,6 +20,8 @@ public:
     /// Follows every press. Not `completed` when the pointer ended elsewhere, or the press was taken away.
     virtual void OnRelease(bool /*completed*/) {}
 
+    bool Usable() const { return live() && interactable; }
+
     std::string name; // in a listing; the node's name when empty
     bool interactable = true;
     bool reacts = true; // lights up under the mouse and gives way when pressed

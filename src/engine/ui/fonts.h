@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/render/bitmap.h"
 
 namespace sidestreet::ui {
 
@@ -18,11 +19,9 @@ struct Glyph {
 
 /// A glyph's picture. White with the shape in its alpha, unless the glyph is coloured.
 struct GlyphBitmap {
-    int width = 0;
-    int height = 0;
-    int left = 0;                   // pixels from the pen to the left edge
-    int bottom = 0;                 // pixels from the baseline up to the bottom edge
-    std::vector<std::uint8_t> rgba; // straight alpha, bottom row first
+    Bitmap bitmap;
+    int left = 0;   // pixels from the pen to the left edge
+    int bottom = 0; // pixels from the baseline up to the bottom edge
 };
 
 inline constexpr float kCapHeight = 0.65f; // ems
@@ -30,9 +29,14 @@ inline constexpr float kCapHeight = 0.65f; // ems
 /// The glyph for `code` from the first typeface that has one: the game's own, then icons, emojis and the fallbacks.
 Glyph FindGlyph(char32_t code, bool bold);
 
-GlyphBitmap RasterizeGlyph(const Glyph& glyph, int pixels_per_em, bool italic = false);
+/// `shift` moves it right by a fraction of a pixel.
+GlyphBitmap RasterizeGlyph(const Glyph& glyph, int pixels_per_em, bool italic = false, float shift = 0);
+
+/// Transparent white, which filtering can mix with a white shape without darkening its edge.
+Bitmap ClearWhite(int width, int height);
 
 /// The text that draws the Material icon called `name`, such as "speed". Throws for a name that the font lacks.
 std::string IconText(std::string_view name);
+bool IsIconText(std::string_view text);
 
 } // namespace sidestreet::ui

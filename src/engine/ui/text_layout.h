@@ -50,7 +50,12 @@ struct PlacedGlyph {
     Vec2 pen{0};    // on the baseline, from the bottom left of the box
     float size = 0; // to the em
     bool italic = false;
-    std::optional<Color> color;
+    std::optional<Color> color; // from the markup
+
+    Color Tint(const TextStyle& style) const {
+        if (glyph.colored) return kWhite.WithAlpha(style.color.a);
+        return color ? color->WithAlpha(color->a * style.color.a) : style.color;
+    }
 };
 
 struct TextLayout {
