@@ -1,7 +1,5 @@
 #include "content/art/effects.h"
 
-#include <cstring>
-
 #include "content/art/noise.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/node.h"
@@ -11,17 +9,10 @@ namespace {
 
 /// `shade` is given points from -1 to 1 on each axis.
 TextureRef Formula(int size, Color (*shade)(Vec2)) {
-    return Texture::Painted(size, size,
-                            [=] {
-                                Bitmap bitmap = Bitmap::Blank(size, size);
-                                for (int i = 0; i < size * size; ++i) {
-                                    const Vec2 point = Vec2{i % size, i / size} / (size - 1.0f) * 2.0f - 1.0f;
-                                    const Rgba8 pixel{shade(point)};
-                                    std::memcpy(bitmap.Pixel(i % size, i / size), &pixel, sizeof pixel);
-                                }
-                                return bitmap;
-                            },
-                            {.mipmaps = false});
+    const auto paint = [=] {
+        return Bitmap::FromFormula(size, size, [=](Vec2 uv) { return shade(uv * 2.0f - 1.0f); });
+    };
+    return Texture::Painted(size, size, paint, {.mipmaps = false});
 }
 
 /// 1 up to `full`, and 0 from `none` on.
@@ -122,7 +113,7 @@ ParticleSettings Tongue(float width, float speed) {
             .speed = speed,
             .spread = 4,
             .streak = 0.075f,
-            .birth_color = Color::Hex(0xfff4e0),
+            .birth_color = Color::Hex(0xffe8d8),
             .death_color = Color::Hex(0xffa060, 0.5f),
             .additive = true,
             .follows_node = true,
@@ -182,13 +173,12 @@ ParticleEffect& AddTyreSmoke(Node& node) {
 }
 
 ParticleEffect& AddExhaustFlame(Node& node) {
-    auto& core = node.Add<ParticleEffect>(Tongue(0.2f, 5));
-    // Nitro tints both layers blue, so the orange of a backfire must leave some blue to be seen.
-    ParticleSettings halo = Tongue(0.5f, 3.5f);
-    halo.birth_color = {1.6f, 0.85f, 0.6f, 1.6f};
-    halo.death_color = {1.4f, 0.4f, 0.5f, 0.5f};
+    auto& core = node.Add<ParticleEffect>(Tongue(0.17f, 5));
+    core.settings.birth_color.a = 2; // nitro comes as a faint blue tint, and must still show
+    ParticleSettings halo = Tongue(0.42f, 3.5f);
+    halo.birth_color = {1.0f, 0.5f, 0.3f, 0.9f};
+    halo.death_color = {1.0f, 0.25f, 0.4f, 0.3f};
     AddLayer(node, "Glow", halo).node().SetSiblingIndex(0);
-    core.settings.birth_color.a = 2.5f;
     return core;
 }
 

@@ -2,13 +2,27 @@
 
 #include <stb/stb_image_write.h>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
+
+#include "engine/render/rgba8.h"
 
 namespace sidestreet {
 
 Bitmap Bitmap::Blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+}
+
+Bitmap Bitmap::FromFormula(int width, int height, const std::function<Color(Vec2)>& color_at) {
+    Bitmap bitmap = Blank(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgba8 pixel{color_at((Vec2{x, height - 1 - y} + 0.5f) / Vec2{width, height})};
+            std::memcpy(bitmap.Pixel(x, y), &pixel, sizeof pixel);
+        }
+    }
+    return bitmap;
 }
 
 void FlipRows(Bitmap& bitmap) {

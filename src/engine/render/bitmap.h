@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/color.h"
 
 namespace sidestreet {
 
@@ -14,6 +17,8 @@ struct Bitmap {
 
     /// Fully transparent.
     static Bitmap Blank(int width, int height);
+    /// Asks for the colour at the uv of every pixel's middle; v runs up.
+    static Bitmap FromFormula(int width, int height, const std::function<Color(Vec2 uv)>& color_at);
 
     std::uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
     const std::uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }

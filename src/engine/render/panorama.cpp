@@ -2,24 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/render/mesh_builder.h"
 
 namespace sidestreet {
 namespace {
 
-template <class Direction>
-Bitmap Paint(int width, int height, const Surroundings& surroundings, Direction direction) {
-    Bitmap bitmap = Bitmap::Blank(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Vec3 seen = surroundings(direction((Vec2{x, height - 1 - y} + 0.5f) / Vec2{width, height}));
-            const Rgba8 pixel{Color::FromRgb(seen)};
-            std::memcpy(bitmap.Pixel(x, y), &pixel, sizeof pixel);
-        }
-    }
-    return bitmap;
+/// The inverse of Reflection() in the surface shader.
+Vec3 ReflectionDirection(Vec2 uv) {
+    const Vec2 disc = uv * 2.0f - 1.0f;
+    const float radius_squared = std::min(glm::dot(disc, disc), 1.0f);
+    const Vec2 level = disc * 2.0f * std::sqrt(1.0f - radius_squared);
+    return {level.x, 1.0f - 2.0f * radius_squared, level.y};
 }
 
 MeshRef BuildSkyDome() {
@@ -55,17 +49,12 @@ const MeshRef& SkyDome() {
 }
 
 Bitmap PaintSky(int width, int height, const Surroundings& surroundings) {
-    return Paint(width, height, surroundings, SkyDirection);
+    return Bitmap::FromFormula(width, height, [&](Vec2 uv) { return Color::FromRgb(surroundings(SkyDirection(uv))); });
 }
 
 Bitmap PaintReflections(int size, const Surroundings& surroundings) {
-    // The inverse of Reflection() in the surface shader.
-    return Paint(size, size, surroundings, [](Vec2 uv) {
-        const Vec2 disc = uv * 2.0f - 1.0f;
-        const float radius_squared = std::min(glm::dot(disc, disc), 1.0f);
-        const Vec2 level = disc * 2.0f * std::sqrt(1.0f - radius_squared);
-        return Vec3{level.x, 1.0f - 2.0f * radius_squared, level.y};
-    });
+    return Bitmap::FromFormula(size, size,
+                               [&](Vec2 uv) { return Color::FromRgb(surroundings(ReflectionDirection(uv))); });
 }
 
 } // namespace sidestreet

@@ -44,15 +44,12 @@ void Renderer::Draw(const DrawList& overlay) {
     baker.Refresh(frame, scene_size.y);
     baker.Refresh(overlay);
 
-    const bool multisampled = settings.profile.smooth_edges && !gpu.IsSoftware();
-    scene.Shape({.size = scene_size, .depth = true, .multisampled = multisampled});
+    scene.Shape({.size = scene_size, .depth = true, .multisampled = settings.profile.smooth_edges});
     scene.Bind();
     world_pass.Draw(frame, frame.lighting.haze);
     scene.Resolve();
 
-    PostProfile profile = settings.profile;
-    profile.smooth_edges = profile.smooth_edges && !multisampled;
-    post.DrawToWindow(scene, profile, size);
+    post.DrawToWindow(scene, settings.profile, size);
     flat.Draw(overlay, size);
 }
 

@@ -31,12 +31,6 @@ vec3 Bright(vec2 steps) {
     return color * smoothstep(0.72, 1.0, max(color.r, max(color.g, color.b)));
 }
 
-// Finds which way an edge runs from three samples, and blends along it.
-vec3 Smoothed() {
-    vec3 color = At(vec2(0.0));
-    return color;
-}
-
 void main() {
 #if defined(BRIGHT)
     o_color = vec4((Bright(vec2(-1, -1)) + Bright(vec2(1, -1)) + Bright(vec2(-1, 1)) + Bright(vec2(1, 1))) * 0.25, 1.0);
@@ -44,11 +38,7 @@ void main() {
     o_color = vec4(At(vec2(0.0)) * 0.2 + (At(vec2(1.45)) + At(vec2(-1.45))) * 0.27 +
                    (At(vec2(3.4)) + At(vec2(-3.4))) * 0.13, 1.0);
 #elif defined(GRADE)
-#ifdef SMOOTH
-    vec3 color = Smoothed();
-#else
     vec3 color = At(vec2(0.0));
-#endif
 #ifdef BLOOM
     color += texture(u_bloom, v_uv).rgb * u_grade.x * (1.0 - color * 0.7);
 #endif
@@ -66,10 +56,9 @@ void main() {
 )glsl";
 
 std::string DefinesFor(const PostProfile& profile) {
-    std::string defines = profile.smooth_edges ? "SMOOTH " : "";
-    if (profile.bloom > 0.0f) defines += "BLOOM ";
+    if (profile.bloom > 0.0f) return "BLOOM GRADE ";
     const bool graded = profile.vignette != 0.0f || profile.contrast != 1.0f || profile.saturation != 1.0f;
-    return graded || !defines.empty() ? defines + "GRADE " : "";
+    return graded ? "GRADE " : "";
 }
 
 } // namespace
@@ -82,7 +71,6 @@ void PostPass::DrawToWindow(const Target& scene, const PostProfile& profile, glm
     glViewport(0, 0, window_size.x, window_size.y);
     Program& program = programs_.Use(DefinesFor(profile));
     program.Set("u_bloom", 1);
-    program.Set("u_step", 1.0f / Vec2{scene.Size()});
     program.Set("u_grade", Vec4{profile.bloom, profile.vignette, profile.contrast, profile.saturation});
     gpu_.Bind(0, scene);
     gpu_.DrawFullScreen();

@@ -35,6 +35,8 @@ void main() {
     sunward = abs(sunward);
 #endif
     v_color = a_color * u_color;
+    // A reflection dies away with depth, or the floor would be as busy as the room.
+    if (u_flip < 0.0) v_color.rgb *= max(1.0 - (u_ground_height - world.y) * 0.17, -0.1);
     v_uv = vec4(a_uv, (world.xz + normal.xz - u_shade_area.xy) * u_shade_area.zw);
     v_light = vec3(max(sunward, 0.0), normal.y * 0.5 + 0.5, world.y - u_ground_height);
     v_normal = normal;
@@ -142,8 +144,12 @@ void main() {
     vec3 color = texel.rgb * v_color.rgb;
     float alpha = 1.0;
 #ifdef SEE_THROUGH
-    color *= v_color.a;
-    alpha = texel.a * v_color.a;
+    float opacity = v_color.a;
+#ifdef SPRITE
+    opacity *= clamp(v_light.z * 3.0, 0.0, 1.0); // hides the line where it cuts into the ground
+#endif
+    color *= opacity;
+    alpha = texel.a * opacity;
 #endif
 
 #ifdef LIT

@@ -144,7 +144,7 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
     SetEnabled(GL_CULL_FACE, !TraitsOf(material.shading).two_sided);
     glFrontFace(mirrors ? GL_CCW : GL_CW);
 
-    Program& program = UseSurface(frame, material, textured);
+    Program& program = UseSurface(frame, item, textured);
     program.Set("u_model", item.transform);
     program.Set("u_normal_model", NormalTransform(linear, mirrors));
     program.Set("u_flip", item.layer == DrawLayer::Mirrored ? -1.0f : 1.0f);
@@ -160,9 +160,12 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
     gpu_.DrawIndexed(item.run.first_index, item.run.index_count);
 }
 
-Program& WorldPass::UseSurface(const Frame& frame, const Material& material, bool textured) {
+Program& WorldPass::UseSurface(const Frame& frame, const FrameItem& item, bool textured) {
+    const Material& material = *item.material;
+    const bool sprite = !item.mesh && item.layer == DrawLayer::Transparent;
     const bool dissolving = material.dissolve > 0.0f;
-    Program*& program = variants_in_frame_[static_cast<unsigned>(material.shading) << 2 | textured << 1 | dissolving];
+    Program*& program =
+        variants_in_frame_[static_cast<unsigned>(material.shading) << 3 | sprite << 2 | textured << 1 | dissolving];
     if (program) {
         program->Use();
         return *program;
@@ -171,6 +174,7 @@ Program& WorldPass::UseSurface(const Frame& frame, const Material& material, boo
     if (frame.lighting.shade.texture && defines.starts_with("LIT")) defines += "SHADED ";
     if (frame.lighting.sky) defines += "HAZY ";
     if (textured) defines += "TEXTURED ";
+    if (sprite) defines += "SPRITE ";
     if (dissolving) defines += "DISSOLVING ";
     program = &surfaces_.Use(defines);
     SetFrameUniforms(*program, frame);

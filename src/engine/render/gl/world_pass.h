@@ -16,8 +16,8 @@ public:
     void Draw(const Frame& frame, const Color& background);
 
 private:
-    /// The surface shader's variant for `material`, in use and told about the frame.
-    Program& UseSurface(const Frame& frame, const Material& material, bool textured);
+    /// The surface shader's variant for `item`, in use and told about the frame.
+    Program& UseSurface(const Frame& frame, const FrameItem& item, bool textured);
     void SetFrameUniforms(Program& program, const Frame& frame) const;
     void DrawLayerOf(const Frame& frame, DrawLayer layer);
     void DrawItem(const Frame& frame, const FrameItem& item);

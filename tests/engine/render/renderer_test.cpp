@@ -1,0 +1,179 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/render/window.h"
+
+namespace sidestreet {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// Red at the top left, green at the top right, and blue below.
+TextureRef Flag() {
+    return Texture::FromBitmap(Bitmap::FromFormula(32, 32, [](Vec2 uv) {
+        return uv.y < 0.5f ? kBlue : uv.x < 0.5f ? kRed : kGreen;
+    }));
+}
+
+/// A square that fills the camera's view when its node is at the origin.
+MeshRef Board() {
+    MeshBuilder board;
+    board.Box({}, {2, 2, 0}, kBackFace);
+    return board.Build();
+}
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() { camera.Add<Camera>().field_of_view = 90; }
+
+    MeshRenderer& Show(Material material) {
+        return World::Create("Board").Add<MeshRenderer>(Board(), std::move(material));
+    }
+
+    Color At(Vec2 viewport) const {
+        const std::uint8_t* pixel = picture.Pixel(viewport.x * picture.width, (1 - viewport.y) * picture.height);
+        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+    }
+
+    void Draw() {
+        renderer.Draw(overlay);
+        picture = renderer.ReadPixels();
+    }
+
+    /// The middles of the four quarters in reading order, by initial: "RG/BB" for the flag, and "." for black.
+    std::string Quarters() {
+        Draw();
+        const auto initial = [&](float x, float y) {
+            const Color seen = At({x, y});
+            return ".RGYBMCW"[(seen.r > 0.5f) + 2 * (seen.g > 0.5f) + 4 * (seen.b > 0.5f)];
+        };
+        return {initial(0.25f, 0.75f), initial(0.75f, 0.75f), '/', initial(0.25f, 0.25f), initial(0.75f, 0.25f)};
+    }
+
+    Engine engine;
+    Window window{{.size = {96, 96}, .offscreen = true}};
+    Renderer renderer{window};
+    Node& camera = World::Create("Camera", {{0, 0, -1}});
+    DrawList overlay;
+    Bitmap picture;
+};
+
+TEST_F(RendererTest, ThePictureIsUprightAndUnmirroredAtEveryQuality) {
+    Show({.shading = Shading::Unlit, .texture = Flag()});
+    EXPECT_EQ(Quarters(), "RG/BB");
+    engine.render_settings.render_scale = 0.6f;
+    engine.render_settings.profile = {.smooth_edges = true, .bloom = 0.3f, .vignette = 0.2f};
+    EXPECT_EQ(Quarters(), "RG/BB");
+    EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette";
+}
+
+TEST_F(RendererTest, BacksAreHiddenButAMirroredNodeKeepsItsFront) {
+    Node& board = Show({.shading = Shading::Unlit, .texture = Flag()}).node();
+    board.SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Quarters(), "GR/BB");
+    board.SetLocalEuler({0, 180, 0});
+    EXPECT_EQ(Quarters(), "../..");
+}
+
+TEST_F(RendererTest, TheOverlayIsClippedAndMasked) {
+    overlay.AddRectangle(Flag(), {}, {}, kWhite);
+    overlay.SetClip(Area{{0, 0}, {0.5f, 0.5f}});
+    overlay.AddRectangle(nullptr, {}, {}, kWhite);
+    EXPECT_EQ(Quarters(), "RG/WB");
+
+    const auto top_half =
+        Texture::FromBitmap(Bitmap::FromFormula(8, 8, [](Vec2 uv) { return uv.y > 0.5f ? kWhite : kClear; }));
+    overlay.SetClip({});
+    overlay.SetMask(DrawMask{.texture = top_half, .origin = {0.5f, 0}, .bottom_edge = {0.5f, 0}});
+    overlay.AddRectangle(nullptr, {}, {}, kBlack);
+    EXPECT_EQ(Quarters(), "R./WB");
+
+    top_half->Write(0, 4, Bitmap::FromFormula(8, 4, [](Vec2) { return kWhite; }));
+    EXPECT_EQ(Quarters(), "R./W.");
+}
+
+TEST_F(RendererTest, ALiveryShowsWhatWasLastRecordedWhereItsCoordinatesSay) {
+    const auto livery = std::make_shared<RenderTexture>(2048, 2048);
+    Show({.shading = Shading::Unlit, .texture = livery});
+    DrawList canvas{{100, 100}};
+    canvas.AddRectangle(nullptr, {{0, 0}, {100, 100}}, {}, kBlue);
+    livery->Record(canvas);
+    EXPECT_EQ(Quarters(), "BB/BB");
+
+    canvas.AddRectangle(nullptr, {{60, 60}, {90, 90}}, {}, kRed);
+    livery->Record(canvas);
+    EXPECT_EQ(Quarters(), "BR/BB");
+}
+
+TEST_F(RendererTest, ASnapshotOutlivesItsNodesAndHasAClearBackground) {
+    Node& root = World::Create("Icon", {{50, 0, 0}});
+    root.AddChild("Shown", {1, 1, 0}).Add<MeshRenderer>(Board(), Material{.shading = Shading::Unlit, .color = kRed});
+    root.AddChild("Off", {-1, -1, 0}).Add<MeshRenderer>(Board(), Material{}).node().SetActive(false);
+    Snapshot snapshot{.view = View::Looking({0, 0, -1}, {}, 90, 1)};
+    snapshot.Add(root);
+    root.Destroy();
+    const auto icon = std::make_shared<RenderTexture>(64, 64);
+    icon->Record(snapshot);
+
+    overlay.AddRectangle(nullptr, {}, {}, kGreen);
+    overlay.AddRectangle(icon, {}, {}, kWhite);
+    EXPECT_EQ(Quarters(), "GR/GG");
+}
+
+TEST_F(RendererTest, DetailRangesSwapAModelForItsTwin) {
+    Node& model = World::Create("Model");
+    model.Add<DetailRange>(0.0f, 1.2f);
+    Show({.shading = Shading::Unlit, .color = kRed}).node().SetParent(&model);
+    Show({.shading = Shading::Unlit, .color = kBlue}).node().Add<DetailRange>(1.2f, kAnyDistance);
+    EXPECT_EQ(Quarters(), "RR/RR");
+    camera.SetPosition({0, 0, -1.4f});
+    EXPECT_EQ(Quarters(), "BB/BB");
+}
+
+TEST_F(RendererTest, TheShadeMapTakesTheSunFromWhatStandsBelowAShadowsTop) {
+    // West of x = 0 the shadow reaches 10 m up, which is half way up the board.
+    const auto shade = Texture::FromBitmap(Bitmap::FromFormula(32, 32, [](Vec2 uv) {
+        return uv.x < 0.5f ? Color{0, 10 / 255.0f, 1} : Color{1, 0, 1};
+    }));
+    World::Create("Light").Add<SceneLighting>(Lighting{.to_sun = -kForward,
+                                                       .sun = kRed,
+                                                       .sky_ambient = kBlue,
+                                                       .ground_ambient = kBlue,
+                                                       .shade = {shade, {{-10, -10}, {10, 10}}}});
+    Node& board = Show({}).node();
+    board.SetPosition({0, 10, 0});
+    board.SetLocalScale(8);
+    camera.SetPosition({0, 10, -8});
+    EXPECT_EQ(Quarters(), "MM/BM");
+}
+
+TEST_F(RendererTest, PaintDissolvesBurnsAndShiftsOnlyTowardARealColour) {
+    const auto black = Texture::FromBitmap(Bitmap::FromFormula(2, 2, [](Vec2) { return kBlack; }));
+    World::Create("Light").Add<SceneLighting>(
+        Lighting{.sky_ambient = kWhite, .ground_ambient = kWhite, .reflections = black});
+    MeshRenderer& panel = Show({.shading = Shading::Paint, .color = kRed});
+    panel.node().SetLocalEuler({0, 75, 0});
+    const auto seen_with = [&](const std::function<void(Material&)>& change) {
+        panel.materials = {{.shading = Shading::Paint, .color = kRed}};
+        change(panel.materials[0]);
+        Draw();
+        return At({0.5f, 0.5f});
+    };
+    const Color plain = seen_with([](Material&) {});
+    EXPECT_GT(plain.r, 0.5f);
+    EXPECT_EQ(seen_with([](Material& paint) { paint.SetColor("Chameleon", Color::Grey(0.5f)); }), plain);
+    EXPECT_GT(seen_with([](Material& paint) { paint.SetColor("Chameleon", {0, 5, 0, 5}); }).g, plain.g + 0.25f);
+    EXPECT_LT(seen_with([](Material& paint) { paint.SetFloat("_OcclusionStrength", 1); }).r, 0.2f);
+    EXPECT_EQ(seen_with([](Material& paint) { paint.SetFloat("Dissolve", 0.99f); }), kBlack);
+    EXPECT_EQ(seen_with([](Material& paint) { paint.SetFloat("Dissolve", -0.01f); }), plain);
+}
+
+} // namespace
+} // namespace sidestreet
