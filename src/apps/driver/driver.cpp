@@ -1,0 +1,161 @@
+#include "apps/driver/driver.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "apps/app/app.h"
+#include "apps/app/display.h"
+#include "engine/ui/queries.h"
+
+namespace sidestreet {
+namespace {
+
+std::unique_ptr<App> ScriptedApp(Options options) {
+    if (!options.date) options.date = Clock::DeviceSeconds();
+    return std::make_unique<App>(options);
+}
+
+std::optional<Vec2> CentreOf(std::string_view name) {
+    for (const ui::ListedControl& control : ui::ListControls()) {
+        if (control.name == name && control.reachable) return control.area.At(Vec2{0.5f});
+    }
+    return {};
+}
+
+} // namespace
+
+Driver::Driver(Options options) : Driver(options, ScriptedApp(options)) {}
+
+Driver::Driver(const Options& options, std::unique_ptr<App> app) : size_(options.size), app_(std::move(app)) {
+    if (options.realtime) pacer_.emplace();
+}
+
+Driver::~Driver() = default;
+
+void Driver::StartScene(std::function<void()> build) {
+    launched_ = true;
+    World::AddScene("custom", {.build = std::move(build)});
+    World::LoadSceneNow("custom");
+}
+
+void Driver::Frame() {
+    if (!std::exchange(launched_, true)) app_->Launch();
+    app_->engine.Frame(1 / frame_rate_);
+    if (pacer_) pacer_->EndFrame(1 / frame_rate_);
+}
+
+void Driver::Run(double seconds) {
+    for (long frames = FramesIn(seconds); frames > 0; --frames) Frame();
+}
+
+bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (long frames = FramesIn(seconds); !done(); --frames) {
+        if (frames <= 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Driver::ShiftClock(std::int64_t minutes) {
+    app_->engine.clock.ShiftDate(minutes * 60);
+}
+
+Display& Driver::DrawFrame() {
+    if (!display_) display_ = std::make_unique<Display>(WindowOptions{.size = size_, .offscreen = true});
+    display_->Draw(app_->engine);
+    display_->renderer.Finish();
+    return *display_;
+}
+
+RenderReport Driver::Render(double seconds) {
+    std::vector<double> times;
+    for (long frames = std::max(FramesIn(seconds), 1L); frames > 0; --frames) {
+        const auto began = std::chrono::steady_clock::now();
+        Frame();
+        DrawFrame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+    }
+    std::ranges::sort(times);
+    return {times[times.size() / 2], times[(times.size() - 1) * 99 / 100], display_->renderer.Stats()};
+}
+
+Bitmap Driver::Picture() {
+    return DrawFrame().renderer.ReadPixels();
+}
+
+void Driver::Shot(const std::string& file) {
+    if (!WritePng(Picture(), file)) throw std::runtime_error("cannot write " + file);
+}
+
+bool Driver::Reachable(std::string_view control) const {
+    return CentreOf(control).has_value();
+}
+
+Vec2 Driver::Locate(std::string_view control) const {
+    if (const std::optional<Vec2> centre = CentreOf(control)) return *centre;
+    throw std::runtime_error(fmt::format("{} is hidden, disabled or covered", control));
+}
+
+std::string Driver::Text(std::string_view name) const {
+    for (const ui::ListedText& text : ui::ListTexts()) {
+        if (text.name == name) return text.text;
+    }
+    return {};
+}
+
+InputEvent Driver::PointerEvent(PointerAction action, Vec2 point, int finger) {
+    if (Device::IsDesktop() && finger != 0) throw std::runtime_error("a desktop has one pointer");
+    const Vec2 from = std::exchange(pointers_[finger], point);
+    if (Device::IsPhone()) return TouchEvent{action, finger, point};
+    return MouseEvent{action, point, action == PointerAction::kMove ? point - from : Vec2{}};
+}
+
+void Driver::Tap(Vec2 point) {
+    Down(point);
+    Up();
+}
+
+void Driver::Down(Vec2 point, int finger) {
+    Send(PointerEvent(PointerAction::kDown, point, finger));
+}
+
+void Driver::Move(Vec2 point, int finger) {
+    Push(PointerEvent(PointerAction::kMove, point, finger));
+    Frame();
+}
+
+void Driver::Up(int finger) {
+    Send(PointerEvent(PointerAction::kUp, pointers_[finger], finger));
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    Down(from);
+    const long frames = std::max(FramesIn(seconds), 1L);
+    for (long frame = 1; frame <= frames; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / frames));
+    Up();
+}
+
+void Driver::SetKey(Key key, bool down) {
+    Send(KeyEvent{key, down});
+}
+
+void Driver::Push(InputEvent event) {
+    app_->engine.input.Push(std::move(event));
+}
+
+void Driver::Send(InputEvent event) {
+    Push(std::move(event));
+    for (long frames = std::lround(std::ceil(frame_rate_ * kStep)); frames > 0; --frames) Frame();
+}
+
+double ResidentMegabytes() {
+    long pages = 0, resident_pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident_pages;
+    return static_cast<double>(resident_pages) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+} // namespace sidestreet

@@ -1,0 +1,42 @@
+#include <cstdio>
+#include <exception>
+
+#include <fmt/core.h>
+
+#include "apps/app/app.h"
+#include "apps/app/display.h"
+#include "apps/app/frame_pacer.h"
+#include "engine/input/system_events.h"
+
+namespace sidestreet {
+namespace {
+
+void Play(Options options) {
+    if (options.data_folder.empty()) options.data_folder = UserDataFolder();
+    App app(options);
+    Display display({.title = "Sidestreet", .size = options.size});
+    SystemEvents events;
+    Device& device = app.engine.device;
+    device.open_url = OpenUrl;
+
+    app.Launch();
+    FramePacer pacer;
+    double frame_seconds = 0;
+    while (events.Pump(app.engine.input, device.screen_size)) {
+        device.screen_size = glm::max(display.window.Size(), 1);
+        app.engine.Frame(frame_seconds);
+        display.Draw(app.engine);
+        display.window.Present();
+        frame_seconds = pacer.EndFrame(device.target_frame_rate > 0 ? 1.0 / device.target_frame_rate : 0);
+    }
+}
+
+} // namespace
+} // namespace sidestreet
+
+int main(int argc, char** argv) try {
+    sidestreet::Play(sidestreet::ParseOptions(sidestreet::Program::kGame, argc, argv));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "sidestreet: {}\n", error.what());
+    return 1;
+}
