@@ -2,6 +2,7 @@
 
 #include "content/art/noise.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/sun_shadow.h"
 #include "engine/scene/node.h"
 
 namespace sidestreet::content {
@@ -70,6 +71,20 @@ MeshRenderer& AddGroundPatch(Node& node, Vec2 size, Material material) {
     renderer.lies_on_ground = true;
     renderer.draw_distance = 140;
     return renderer;
+}
+
+/// Near enough to any car, once it is stretched out along the road.
+std::vector<Vec3> CarSilhouette(Vec2 footprint) {
+    // Shares of the width, metres up, and shares of the length.
+    static constexpr Vec3 kRightHalf[] = {{0.47f, 0, 0.38f},     {0.47f, 0, -0.38f},    {0.3f, 0.2f, 0.48f},
+                                          {0.3f, 0.2f, -0.48f},  {0.3f, 0.55f, 0.49f},  {0.44f, 0.7f, 0.42f},
+                                          {0.34f, 0.8f, -0.49f}, {0.45f, 0.9f, -0.42f}, {0.34f, 1.24f, 0.07f},
+                                          {0.34f, 1.3f, -0.07f}, {0.33f, 1.25f, -0.24f}};
+    std::vector<Vec3> corners;
+    for (const Vec3& corner : kRightHalf) {
+        for (const float side : {-1.0f, 1.0f}) corners.push_back(corner * Vec3{side * footprint.x, 1, footprint.y});
+    }
+    return corners;
 }
 
 ParticleEffect& AddLayer(Node& node, const char* name, ParticleSettings settings) {
@@ -232,6 +247,7 @@ ParticleEffect& AddWreckFire(Node& node) {
 }
 
 MeshRenderer& AddCarShadow(Node& node, Vec2 footprint) {
+    node.Add<SunShadow>(CarSilhouette(footprint));
     return AddGroundPatch(
         node, footprint + 1.1f,
         {.name = "Shadow", .shading = Shading::Blended, .color = kWhite.WithAlpha(0.88f), .texture = ShadowBlot()});

@@ -93,7 +93,7 @@ Painter& Painter::Close() {
 
 Painter& Painter::Polyline(std::span<const Vec2> points) {
     cairo_new_sub_path(cairo_.get());
-    for (const Vec2 point : points) LineTo(point);
+    for (const Vec2& point : points) LineTo(point);
     return *this;
 }
 

@@ -3,22 +3,21 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/grounding.h"
 #include "engine/render/loose_geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/skid_marks.h"
+#include "engine/render/sun_shadow.h"
 #include "engine/scene/world.h"
 
 namespace sidestreet {
 namespace {
 
 constexpr float kSmallestShare = 0.006f; // of the picture's height; anything smaller is not worth its triangles
-constexpr float kGroundLift = 0.04f;     // m, above tyre marks
-constexpr float kGroundFadeStart = 1.0f; // m between a node and the ground
-constexpr float kGroundFadeEnd = 5.0f;
-constexpr double kTimeWrap = 1000.0; // s; a whole number of every wave's periods, and short enough for a float
+constexpr double kTimeWrap = 1000.0;     // s; a whole number of every wave's periods, and short enough for a float
 
 DrawLayer LayerOf(const Material& material) {
     switch (material.shading) {
@@ -27,6 +26,7 @@ DrawLayer LayerOf(const Material& material) {
         case Shading::Glass:
             return material.color.a < 1.0f ? DrawLayer::Transparent : DrawLayer::Solid;
         case Shading::Blended:
+        case Shading::SunShadow:
         case Shading::Additive:
         case Shading::Neon:
             return DrawLayer::Transparent;
@@ -55,15 +55,6 @@ void AddSubmeshes(Frame& frame, FrameItem model, const std::vector<Material>& ma
     }
 }
 
-/// Keeps the heading and scale of `node`, and drops it flat on the ground.
-void LayOnGround(FrameItem& item, const Node& node, float ground_height) {
-    const Vec3 position = node.position(), forward = node.forward();
-    item.transform = Compose({position.x, ground_height + kGroundLift, position.z},
-                             AngleAxis(Degrees(std::atan2(forward.x, forward.z)), kUp), node.world_scale());
-    item.opacity = 1.0f - glm::smoothstep(kGroundFadeStart, kGroundFadeEnd, position.y - ground_height);
-    item.layer = DrawLayer::Ground;
-}
-
 /// Picks the mesh renderers that are in view, and the detail to draw them in.
 class Culling {
 public:
@@ -80,7 +71,10 @@ public:
         if (!renderer.enabled() || !renderer.mesh || renderer.mesh->indices.empty() || OutOfRange(renderer.node()))
             return;
         FrameItem item{.transform = renderer.node().world_matrix()};
-        if (renderer.lies_on_ground) LayOnGround(item, renderer.node(), frame_.lighting.ground_height);
+        if (renderer.lies_on_ground) {
+            const Grounding grounding{renderer.node(), frame_.lighting.ground_height};
+            item = {.transform = grounding.transform, .layer = DrawLayer::Ground, .opacity = grounding.opacity};
+        }
         AddIfSeen(renderer, item);
         if (frame_.lighting.mirror_floor && item.layer == DrawLayer::Solid) {
             item.transform = Compose(kUp * (2.0f * frame_.lighting.ground_height), {}, {1, -1, 1}) * item.transform;
@@ -135,10 +129,27 @@ void Frame::Gather(float aspect) {
     const Frustum frustum{view};
     Culling culling{*this, frustum};
     World::ForEach<MeshRenderer>([&](const MeshRenderer& renderer) { culling.Consider(renderer); });
+    World::ForEach<SunShadow>([&](const SunShadow& shadow) { AddToFrame(shadow, frustum, *this); });
     World::ForEach<SkidMarks>([&](const SkidMarks& marks) { AddToFrame(marks, frustum, *this); });
     World::ForEach<ParticleEffect>([&](const ParticleEffect& effect) {
         if (!effect.Particles().empty()) AddToFrame(effect, frustum, *this);
     });
+    Sort(items);
+}
+
+void Frame::GatherRehearsal() {
+    Gather(1.0f);
+    items.clear();
+    const auto add_samples = [&](const MeshRef& mesh, const std::vector<Material>& materials) {
+        if (mesh) AddSubmeshes(*this, {.mesh = &mesh}, materials);
+    };
+    World::ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+        add_samples(renderer.mesh, renderer.materials);
+        add_samples(renderer.far_mesh, renderer.materials);
+    });
+    for (FrameItem& item : items) item.run.index_count = 3;
+    World::ForEach<ParticleEffect>([&](const ParticleEffect& effect) { AddSample(effect, *this); });
+    World::ForEach<SkidMarks>([&](const SkidMarks& marks) { AddSample(marks, *this); });
     Sort(items);
 }
 

@@ -33,13 +33,16 @@ struct FrameItem {
 struct Frame {
     /// Sees the world through its main camera; without one, the frame is empty.
     void Gather(float aspect);
+    /// A scrap of everything in the world, in view or not. Drawing it makes the driver take in meshes, textures and
+    /// shaders now, which would otherwise each cost a stutter when first seen.
+    void GatherRehearsal();
     void Gather(const Snapshot& snapshot);
 
     View view;
     Lighting lighting;
     float time = 0.0f; // s; moves the water
     std::vector<FrameItem> items;
-    Mesh loose; // particles and tyre marks, rebuilt every frame in world space
+    Mesh loose; // particles, tyre marks and shadows, rebuilt every frame in world space
     std::deque<Material> loose_materials;
 };
 

@@ -23,6 +23,7 @@ struct Lighting {
     Color sky_ambient = Color::Grey(0.6f);    // on what faces up
     Color ground_ambient = Color::Grey(0.4f); // on what faces down
     ShadeMap shade{};
+    Color sun_shadow = kClear; // laid over sunlit ground by a `SunShadow`, to match the baked shadows
 
     Color haze = kBlack;        // away from the sun; also the background where there is no sky
     Color sun_haze = kBlack;    // toward the sun

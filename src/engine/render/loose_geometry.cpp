@@ -1,10 +1,13 @@
 #include "engine/render/loose_geometry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/frame.h"
+#include "engine/render/grounding.h"
 #include "engine/render/particles.h"
 #include "engine/render/skid_marks.h"
+#include "engine/render/sun_shadow.h"
 #include "engine/scene/node.h"
 
 namespace sidestreet {
@@ -19,6 +22,33 @@ constexpr float kSkidMarkDistance = 90.0f; // m
 constexpr float kSkidMarkLift = 0.03f;     // m, to clear the road's own markings
 constexpr float kFadingMarks = 128.0f;     // the oldest, once they are about to be replaced
 constexpr Color kRubber = Color::Grey(0.03f);
+
+constexpr float kShadowDistance = 110.0f; // m
+constexpr float kShadowSoftness = 0.16f;  // m over which an edge fades
+
+Material MaterialOf(const ParticleSettings& settings) {
+    return {.shading = settings.additive ? Shading::Additive : Shading::Blended, .texture = settings.texture};
+}
+
+/// Anticlockwise.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair{point.x, point.y}; });
+    std::vector<Vec2> hull;
+    for (int half = 0; half < 2; ++half) {
+        const std::size_t start = hull.size();
+        for (const Vec2& point : points) {
+            while (hull.size() >= start + 2) {
+                const Vec2 edge = hull.back() - hull[hull.size() - 2], onward = point - hull.back();
+                if (edge.x * onward.y > edge.y * onward.x) break;
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back(); // the other half starts with it
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
 
 void AddQuad(Mesh& mesh, const std::array<Vertex, 4>& corners) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -74,9 +104,8 @@ void AddToFrame(const ParticleEffect& effect, const Frustum& frustum, Frame& fra
         };
         AddQuad(frame.loose, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     }
-    AddItem(frame, first,
-            {.shading = settings.additive ? Shading::Additive : Shading::Blended, .texture = settings.texture},
-            DrawLayer::Transparent, glm::distance(effect.node().position(), view.position));
+    AddItem(frame, first, MaterialOf(settings), DrawLayer::Transparent,
+            glm::distance(effect.node().position(), view.position));
 }
 
 void AddToFrame(const SkidMarks& marks, const Frustum& frustum, Frame& frame) {
@@ -99,6 +128,54 @@ void AddToFrame(const SkidMarks& marks, const Frustum& frustum, Frame& frame) {
         AddQuad(frame.loose, {edge(mark.previous, -1), edge(index, -1), edge(index, 1), edge(mark.previous, 1)});
     }
     AddItem(frame, first, {.shading = Shading::Blended}, DrawLayer::Ground, kSkidMarkDistance);
+}
+
+void AddToFrame(const SunShadow& shadow, const Frustum& frustum, Frame& frame) {
+    const Lighting& lighting = frame.lighting;
+    const float distance = glm::distance(shadow.node().position(), frame.view.position);
+    if (lighting.sun_shadow.a <= 0.0f || distance > kShadowDistance || shadow.corners.empty()) return;
+    const Grounding grounding{shadow.node(), lighting.ground_height};
+    const float ground = grounding.transform[3].y;
+
+    std::vector<Vec2> points;
+    Bounds bounds;
+    for (const Vec3& corner : shadow.corners) {
+        const Vec3 point = TransformPoint(grounding.transform, corner);
+        const Vec3 cast = point - lighting.to_sun * ((point.y - ground) / lighting.to_sun.y);
+        points.emplace_back(cast.x, cast.z);
+        bounds.Include(cast);
+    }
+    if (!IsFinite(bounds.size()) || !frustum.Touches(bounds)) return;
+
+    const std::vector<Vec2> hull = ConvexHull(std::move(points));
+    const float opacity = grounding.opacity * Clamp01(4.0f - 4.0f * distance / kShadowDistance);
+    const Color dark = lighting.sun_shadow.WithAlpha(lighting.sun_shadow.a * opacity);
+    const auto rim = [&](std::size_t i, float side) {
+        const Vec2 point = hull[i % hull.size()];
+        const Vec2 along = Normalized(Normalized(hull[(i + 1) % hull.size()] - point) +
+                                      Normalized(point - hull[(i + hull.size() - 1) % hull.size()]));
+        const Vec2 moved = point + Vec2{along.y, -along.x} * (side * kShadowSoftness * 0.5f);
+        return Vertex{.position = {moved.x, ground, moved.y}, .color = side > 0.0f ? dark.WithAlpha(0.0f) : dark};
+    };
+    const std::size_t first = frame.loose.indices.size();
+    const auto hub = static_cast<std::uint32_t>(frame.loose.vertices.size());
+    for (std::uint32_t i = 0; i < hull.size(); ++i) {
+        AddQuad(frame.loose, {rim(i, -1), rim(i, 1), rim(i + 1, 1), rim(i + 1, -1)});
+        if (i > 0) frame.loose.indices.insert(frame.loose.indices.end(), {hub, hub + i * 4, hub + i * 4 + 3});
+    }
+    AddItem(frame, first, {.shading = Shading::SunShadow}, DrawLayer::Ground, distance);
+}
+
+void AddSample(const ParticleEffect& effect, Frame& frame) {
+    const std::size_t first = frame.loose.indices.size();
+    AddQuad(frame.loose, {});
+    AddItem(frame, first, MaterialOf(effect.settings), DrawLayer::Transparent, 0.0f);
+}
+
+void AddSample(const SkidMarks&, Frame& frame) {
+    const std::size_t first = frame.loose.indices.size();
+    AddQuad(frame.loose, {});
+    AddItem(frame, first, {.shading = Shading::Blended}, DrawLayer::Ground, 0.0f);
 }
 
 } // namespace sidestreet

@@ -5,10 +5,16 @@ namespace sidestreet {
 class Frustum;
 class ParticleEffect;
 class SkidMarks;
+class SunShadow;
 struct Frame;
 
-// Each turns what is in view into quads of `Frame::loose`, and adds the item that draws them.
+// Each turns what is in view into triangles of `Frame::loose`, and adds the item that draws them.
 void AddToFrame(const ParticleEffect& effect, const Frustum& frustum, Frame& frame);
 void AddToFrame(const SkidMarks& marks, const Frustum& frustum, Frame& frame);
+void AddToFrame(const SunShadow& shadow, const Frustum& frustum, Frame& frame);
+
+// Each adds an item of no size with the material that the above would use.
+void AddSample(const ParticleEffect& effect, Frame& frame);
+void AddSample(const SkidMarks& marks, Frame& frame);
 
 } // namespace sidestreet

@@ -12,18 +12,19 @@ namespace sidestreet {
 /// plain daylight. In `Lit` and `Glossy` a vertex alpha below 1 makes that colour shine by itself (0 fully), and so
 /// does a glowing texture, so that lamps and windows need no material of their own.
 enum class Shading {
-    Lit,      // sun, sky and the city's shadows; the cheapest, for nearly everything
-    Cutout,   // `Lit` from both sides, with holes where the texture is transparent: fences, leaves
-    Glossy,   // `Lit` under a mirror coat as strong as `gloss`: trim, lamp lenses, towers of glass
-    Paint,    // car paint: the livery, the colour shift, a clear coat, `dissolve` and `occlusion`
-    Glass,    // a dark tint under a strong reflection; seen through when `color`'s alpha is below 1
-    Metal,    // a tinted mirror at `gloss` 1 (chrome), satin toward 0 (rims)
-    Water,    // a level surface that ripples and mirrors the sky; takes no texture
-    Unlit,    // its own colour whatever the light
-    Blended,  // unlit and transparent, from both sides: soft shadows, ghostly markers
-    Decal,    // `Lit` and transparent, lying on another surface without flicker: road markings, stains
-    Additive, // adds its colour × alpha, from both sides: glows, beams
-    Neon,     // `Additive` in the colour `neon`; black costs nothing
+    Lit,       // sun, sky and the city's shadows; the cheapest, for nearly everything
+    Cutout,    // `Lit` from both sides, with holes where the texture is transparent: fences, leaves
+    Glossy,    // `Lit` under a mirror coat as strong as `gloss`: trim, lamp lenses, towers of glass
+    Paint,     // car paint: the livery, the colour shift, a clear coat, `dissolve` and `occlusion`
+    Glass,     // a dark tint under a strong reflection; seen through when `color`'s alpha is below 1
+    Metal,     // a tinted mirror at `gloss` 1 (chrome), satin toward 0 (rims)
+    Water,     // a level surface that ripples and mirrors the sky; takes no texture
+    Unlit,     // its own colour whatever the light
+    Blended,   // unlit and transparent, from both sides: soft shadows, ghostly markers
+    SunShadow, // `Blended`, but only where the sun reaches
+    Decal,     // `Lit` and transparent, lying on another surface without flicker: road markings, stains
+    Additive,  // adds its colour × alpha, from both sides: glows, beams
+    Neon,      // `Additive` in the colour `neon`; black costs nothing
 };
 
 /// A value: each renderer owns its materials, so changing one car's leaves the others alone.

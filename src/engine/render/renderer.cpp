@@ -9,7 +9,9 @@
 #include "engine/render/gl/texture_baker.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/post_process.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/render/window.h"
+#include "engine/scene/world.h"
 
 namespace sidestreet {
 
@@ -21,6 +23,7 @@ struct Renderer::Passes {
     gl::TextureBaker baker{gpu, world, post, flat};
     gl::Target scene;
     Frame frame;
+    Handle<SceneLighting> rehearsed; // stands for the scene
 };
 
 Renderer::Renderer(Window& window) : window_(window) {
@@ -34,19 +37,27 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(const DrawList& overlay) {
     window_.MakeCurrent();
-    auto& [gpu, world_pass, post, flat, baker, scene, frame] = *passes_;
+    auto& [gpu, world_pass, post, flat, baker, scene, frame, rehearsed] = *passes_;
     const RenderSettings& settings = RenderSettings::Active();
     const glm::ivec2 size = window_.Size();
     const glm::ivec2 scene_size = glm::max(glm::ivec2{glm::round(Vec2{size} * settings.render_scale)}, 1);
 
-    gpu.BeginFrame();
-    frame.Gather(static_cast<float>(size.x) / static_cast<float>(size.y));
-    baker.Refresh(frame, scene_size.y);
-    baker.Refresh(overlay);
-
     scene.Shape({.size = scene_size, .depth = true, .multisampled = settings.profile.smooth_edges});
-    scene.Bind();
-    world_pass.Draw(frame, frame.lighting.haze);
+    const auto draw_frame = [&] {
+        baker.Refresh(frame, scene_size.y);
+        scene.Bind();
+        world_pass.Draw(frame, frame.lighting.haze);
+    };
+    if (SceneLighting* lighting = World::Find<SceneLighting>(); lighting != rehearsed.get()) {
+        rehearsed = lighting;
+        frame.GatherRehearsal();
+        draw_frame();
+    }
+
+    gpu.BeginFrame();
+    baker.Refresh(overlay);
+    frame.Gather(static_cast<float>(size.x) / static_cast<float>(size.y));
+    draw_frame();
     scene.Resolve();
 
     post.DrawToWindow(scene, settings.profile, size);

@@ -41,7 +41,7 @@ void LateShift(Painter& p) {
 void Crest(Painter& p) {
     Shield(p, 99).Fill(kWhite);
     Shield(p, 88).EraseStroke(4);
-    Word(p, "SS", {0, -16}, 92, 110).Erase();
+    RegularPolygon(p, {0, -20}, 5, 46, 18).Erase();
     Word(p, "CREW", {0, 40}, 28).Erase();
 }
 

@@ -1,7 +1,10 @@
 #include "engine/render/gl/gpu.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <future>
 #include <string_view>
+#include <thread>
 
 namespace sidestreet::gl {
 namespace {
@@ -21,6 +24,13 @@ void MultiplyByAlpha(Bitmap& bitmap) {
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
+}
+
+Bitmap TexelsOf(const Texture& texture) {
+    Bitmap bitmap = texture.Pixels();
+    FlipRows(bitmap);
+    if (!texture.Options().glows) MultiplyByAlpha(bitmap);
+    return bitmap;
 }
 
 } // namespace
@@ -61,8 +71,7 @@ void Gpu::Bind(int unit, const TextureRef& texture) {
     if (copy.target) return Bind(unit, *copy.target);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.image.Name());
-    if (copy.revision != texture->Revision()) Upload(*texture);
-    copy.revision = texture->Revision();
+    if (copy.revision != texture->Revision()) Upload(texture, TexelsOf(*texture));
 }
 
 void Gpu::Bind(int unit, const Target& target) {
@@ -74,13 +83,30 @@ TextureCopy& Gpu::CopyOf(const TextureRef& texture) {
     return textures_.Find(texture).first;
 }
 
-void Gpu::Upload(const Texture& texture) const {
-    const TextureOptions& options = texture.Options();
-    Bitmap bitmap = texture.Pixels();
-    FlipRows(bitmap);
-    if (!options.glows) MultiplyByAlpha(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.rgba.data());
+void Gpu::Preload(std::vector<TextureRef> textures) {
+    std::erase_if(textures, [&](const TextureRef& texture) { return !texture || CopyOf(texture).revision != 0; });
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+
+    // No more are under way than there are cores, which also bounds the memory of pictures that wait their turn.
+    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    std::ranges::sort(textures, std::greater{},
+                      [](const TextureRef& texture) { return texture->Width() * texture->Height(); });
+    std::vector<std::future<Bitmap>> painting;
+    for (std::size_t done = 0; done < textures.size(); ++done) {
+        while (painting.size() < std::min(done + cores, textures.size()))
+            painting.push_back(std::async(std::launch::async, TexelsOf, std::cref(*textures[painting.size()])));
+        Upload(textures[done], painting[done].get());
+    }
+}
+
+void Gpu::Upload(const TextureRef& texture, const Bitmap& texels) {
+    const TextureOptions& options = texture->Options();
+    TextureCopy& copy = CopyOf(texture);
+    copy.revision = texture->Revision();
+    glBindTexture(GL_TEXTURE_2D, copy.image.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels.width, texels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.rgba.data());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/draw_stats.h"
 #include "engine/render/gl/objects.h"
@@ -42,6 +43,8 @@ public:
     /// Colours come out of it multiplied by their alpha, unless the texture glows.
     void Bind(int unit, const TextureRef& texture);
     void Bind(int unit, const Target& target);
+    /// Paints and uploads those that have no copy yet, on all cores at once. Empty references are skipped.
+    void Preload(std::vector<TextureRef> textures);
     TextureCopy& CopyOf(const TextureRef& texture);
     /// Builds the smaller levels of the bound texture, and samples them from now on.
     void MakeMipmaps() const;
@@ -77,7 +80,7 @@ private:
         std::unordered_map<const Original*, Entry> entries_;
     };
 
-    void Upload(const Texture& texture) const;
+    void Upload(const TextureRef& texture, const Bitmap& texels);
 
     bool software_;
     bool anisotropic_;

@@ -148,6 +148,9 @@ void main() {
 #ifdef SPRITE
     opacity *= clamp(v_light.z * 3.0, 0.0, 1.0); // hides the line where it cuts into the ground
 #endif
+#ifdef SUNLIT_ONLY
+    opacity *= Openness().x;
+#endif
     color *= opacity;
     alpha = texel.a * opacity;
 #endif

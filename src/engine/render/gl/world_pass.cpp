@@ -60,6 +60,8 @@ ShadingTraits TraitsOf(Shading shading) {
             return {"", false};
         case Shading::Blended:
             return {"SEE_THROUGH ", true};
+        case Shading::SunShadow:
+            return {"SEE_THROUGH SUNLIT_ONLY ", true};
         case Shading::Additive:
         case Shading::Neon:
             break;
@@ -100,6 +102,12 @@ void WorldPass::Draw(const Frame& frame, const Color& background) {
     world_to_clip_ = frame.view.WorldToClip();
     variants_in_frame_.clear();
     if (!frame.loose.indices.empty()) loose_.Upload(frame.loose, GL_STREAM_DRAW);
+    std::vector<TextureRef> textures{frame.lighting.shade.texture, frame.lighting.reflections, frame.lighting.sky};
+    for (const FrameItem& item : frame.items) {
+        if (item.material->texture && item.material->texture != textures.back())
+            textures.push_back(item.material->texture);
+    }
+    gpu_.Preload(std::move(textures));
     if (frame.lighting.shade.texture) gpu_.Bind(kShadeUnit, frame.lighting.shade.texture);
     if (frame.lighting.reflections) gpu_.Bind(kReflectionUnit, frame.lighting.reflections);
 
@@ -171,7 +179,7 @@ Program& WorldPass::UseSurface(const Frame& frame, const FrameItem& item, bool t
         return *program;
     }
     std::string defines = TraitsOf(material.shading).defines;
-    if (frame.lighting.shade.texture && defines.starts_with("LIT")) defines += "SHADED ";
+    if (frame.lighting.shade.texture) defines += "SHADED ";
     if (frame.lighting.sky) defines += "HAZY ";
     if (textured) defines += "TEXTURED ";
     if (sprite) defines += "SPRITE ";
