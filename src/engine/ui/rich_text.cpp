@@ -145,10 +145,4 @@ std::vector<StyledChar> ParseRichText(std::string_view text, const StyledChar& b
     return chars;
 }
 
-std::string StripMarkup(std::string_view text) {
-    std::string plain;
-    for (const StyledChar& c : ParseRichText(text, {}, true)) plain += EncodeUtf8(c.code);
-    return plain;
-}
-
 } // namespace sidestreet::ui

@@ -26,7 +26,4 @@ std::string EncodeUtf8(char32_t code);
 /// <color=#ff8800> (or a common colour name) are obeyed, and anything else between angle brackets stays as typed.
 std::vector<StyledChar> ParseRichText(std::string_view text, const StyledChar& base, bool markup);
 
-/// `text` as the player reads it, without its tags.
-std::string StripMarkup(std::string_view text);
-
 } // namespace sidestreet::ui
