@@ -19,7 +19,7 @@ void Engine::Frame(double real_seconds) {
     ui.HandleInput();
 
     while (clock.TakeStep()) {
-        world.Step([] {});
+        world.Step([this] { physics.Step(); });
     }
 
     world.EndFrame();

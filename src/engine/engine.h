@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/post_process.h"
 #include "engine/scene/world.h"
 #include "engine/ui/system.h"
@@ -45,6 +46,7 @@ public:
     Random random;
     Input input;
     RenderSettings render_settings;
+    Physics physics;
     World world;
     ui::System ui;
 
