@@ -4,6 +4,7 @@
 
 #include "content/art/skies.h"
 #include "content/garage/workshop/room.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_lighting.h"
@@ -14,8 +15,9 @@ namespace {
 
 using namespace workshop;
 
-constexpr float kStageHalfWidth = 4;   // m of floor round the car that has a finer texture
-constexpr float kFloorOpacity = 0.68f; // the rest is reflection
+constexpr float kStageHalfWidth = 4;    // m of floor round the car that has a finer texture
+constexpr float kFloorOpacity = 0.68f;  // the rest is reflection
+constexpr float kColliderThickness = 2; // m
 
 struct Piece {
     const char* name;
@@ -81,6 +83,17 @@ std::vector<Piece> BuildPieces() {
     return pieces;
 }
 
+void AddColliders(Node& root) {
+    constexpr float kSpan = 2 * (kHalfWidth + kColliderThickness);
+    for (const float y : {-kColliderThickness / 2, kHeight + kColliderThickness / 2})
+        root.AddChild("Slab", {0, y, 0}).Add<BoxCollider>(Vec3{kSpan, kColliderThickness, kSpan});
+    // Their faces stand a metre inside the walls, to keep the camera out of the furniture too.
+    for (const Wall wall : kWalls) {
+        root.AddChild("Wall Collider", {}, Facing(wall))
+            .Add<BoxCollider>(Vec3{kSpan, kHeight, kColliderThickness}, Vec3{0, kHeight / 2, kHalfWidth});
+    }
+}
+
 } // namespace
 
 void BuildWorkshop(Node& root) {
@@ -91,6 +104,7 @@ void BuildWorkshop(Node& root) {
     static const std::vector<Piece> pieces = BuildPieces();
     for (const Piece& piece : pieces)
         root.AddChild(piece.name, {}, piece.rotation).Add<MeshRenderer>(piece.mesh, piece.material);
+    AddColliders(root);
 }
 
 } // namespace sidestreet::content

@@ -13,6 +13,7 @@ TextureRef Texture::Painted(int width, int height, Painter painter, const Textur
 
 std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap, const TextureOptions& options) {
     auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height, options);
+    texture->row_revisions_.resize(bitmap.height);
     texture->bitmap_ = std::move(bitmap);
     return texture;
 }
@@ -29,6 +30,16 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
     for (int row = 0; row < patch.height; ++row)
         std::copy_n(patch.Pixel(0, row), patch.width * 4, bitmap_.Pixel(x, y + row));
     MarkChanged();
+    std::fill_n(row_revisions_.begin() + y, patch.height, revision_);
+}
+
+Texture::Rows Texture::WrittenSince(std::uint64_t revision) const {
+    int top = 0, end = bitmap_.height;
+    while (top < end && row_revisions_[top] <= revision) ++top;
+    while (top < end && row_revisions_[end - 1] <= revision) --end;
+    if (top == end) return {};
+    const std::uint8_t* first = bitmap_.Pixel(0, top);
+    return {top, {width_, end - top, {first, first + (end - top) * width_ * 4}}};
 }
 
 } // namespace sidestreet

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/area.h"
@@ -50,6 +51,13 @@ public:
     /// Rises with every change, so that a renderer knows when its copy is stale.
     std::uint64_t Revision() const { return revision_; }
 
+    struct Rows {
+        int top = 0;
+        Bitmap pixels;
+    };
+    /// A band of whole rows that holds everything written since `revision`.
+    Rows WrittenSince(std::uint64_t revision) const;
+
 protected:
     void MarkChanged() { ++revision_; }
 
@@ -59,6 +67,7 @@ private:
     TextureOptions options_;
     Painter painter_;
     Bitmap bitmap_;
+    std::vector<std::uint64_t> row_revisions_;
     std::uint64_t revision_ = 1;
 };
 

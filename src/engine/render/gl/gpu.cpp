@@ -26,11 +26,14 @@ void MultiplyByAlpha(Bitmap& bitmap) {
     }
 }
 
-Bitmap TexelsOf(const Texture& texture) {
-    Bitmap bitmap = texture.Pixels();
+Bitmap ToTexels(Bitmap bitmap, const Texture& texture) {
     FlipRows(bitmap);
     if (!texture.Options().glows) MultiplyByAlpha(bitmap);
     return bitmap;
+}
+
+Bitmap TexelsOf(const Texture& texture) {
+    return ToTexels(texture.Pixels(), texture);
 }
 
 } // namespace
@@ -67,11 +70,13 @@ void Gpu::Bind(const MeshRef& mesh) {
 }
 
 void Gpu::Bind(int unit, const TextureRef& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!texture) return glBindTexture(GL_TEXTURE_2D, 0);
     TextureCopy& copy = CopyOf(texture);
     if (copy.target) return Bind(unit, *copy.target);
-    glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.image.Name());
-    if (copy.revision != texture->Revision()) Upload(texture, TexelsOf(*texture));
+    if (copy.revision == 0) Upload(texture, TexelsOf(*texture));
+    if (copy.revision != texture->Revision()) Update(*texture, copy);
 }
 
 void Gpu::Bind(int unit, const Target& target) {
@@ -111,6 +116,14 @@ void Gpu::Upload(const TextureRef& texture, const Bitmap& texels) {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (options.mipmaps) MakeMipmaps();
+}
+
+void Gpu::Update(const Texture& texture, TextureCopy& copy) const {
+    Texture::Rows rows = texture.WrittenSince(std::exchange(copy.revision, texture.Revision()));
+    const Bitmap texels = ToTexels(std::move(rows.pixels), texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - rows.top - texels.height, texels.width, texels.height,
+                    GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());
+    if (texture.Options().mipmaps) MakeMipmaps();
 }
 
 void Gpu::MakeMipmaps() const {

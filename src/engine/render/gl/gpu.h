@@ -40,7 +40,7 @@ public:
     void BeginFrame();
 
     void Bind(const MeshRef& mesh);
-    /// Colours come out of it multiplied by their alpha, unless the texture glows.
+    /// Colours come out of it multiplied by their alpha, unless the texture glows. None reads as black.
     void Bind(int unit, const TextureRef& texture);
     void Bind(int unit, const Target& target);
     /// Paints and uploads those that have no copy yet, on all cores at once. Empty references are skipped.
@@ -81,6 +81,7 @@ private:
     };
 
     void Upload(const TextureRef& texture, const Bitmap& texels);
+    void Update(const Texture& texture, TextureCopy& copy) const;
 
     bool software_;
     bool anisotropic_;

@@ -108,8 +108,8 @@ void WorldPass::Draw(const Frame& frame, const Color& background) {
             textures.push_back(item.material->texture);
     }
     gpu_.Preload(std::move(textures));
-    if (frame.lighting.shade.texture) gpu_.Bind(kShadeUnit, frame.lighting.shade.texture);
-    if (frame.lighting.reflections) gpu_.Bind(kReflectionUnit, frame.lighting.reflections);
+    gpu_.Bind(kShadeUnit, frame.lighting.shade.texture);
+    gpu_.Bind(kReflectionUnit, frame.lighting.reflections);
 
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
