@@ -7,6 +7,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/remote_config/url_remote_config.h"
 #include "platform/review/review.h"
+#include "platform/rooms/rooms.h"
 #include "platform/session/session.h"
 #include "platform/store/store.h"
 
@@ -22,7 +23,10 @@ Platform::Platform(Engine& engine, const PlatformSettings& settings, std::unique
       remote_config(std::make_unique<UrlRemoteConfig>(
           UrlRemoteConfig::Settings{.url = settings.remote_config_url, .wait_for_fetch = engine.scripted()})),
       review(std::make_unique<DesktopReview>()),
-      store(std::make_unique<FreeStore>(std::move(store_sheet))) {
+      store(std::make_unique<FreeStore>(std::move(store_sheet))),
+      rooms(std::make_unique<Rooms>(settings.room_server)) {
+    engine.frame_began.Add(*this, [this] { rooms->BeginFrame(); });
+    engine.frame_ended.Add(*this, [this] { rooms->EndFrame(); });
     engine.frame_ended.Add(*this, [this] { preferences->EndFrame(); });
     engine.paused.Add(*this, [this] { preferences->Save(); });
 }

@@ -18,6 +18,7 @@ class Analytics;
 class Preferences;
 class RemoteConfig;
 class Review;
+class Rooms;
 class Session;
 class Store;
 class StoreSheet;
@@ -25,6 +26,7 @@ class StoreSheet;
 struct PlatformSettings {
     std::string data_folder;       // empty: nothing is kept
     std::string remote_config_url; // may be empty
+    std::string room_server;       // HOST:PORT; empty for this machine
 };
 
 /// The outside world. Every service answers on the main thread in a later frame, never inside the call that asked.
@@ -45,6 +47,7 @@ public:
     std::unique_ptr<RemoteConfig> remote_config;
     std::unique_ptr<Review> review;
     std::unique_ptr<Store> store;
+    std::unique_ptr<Rooms> rooms;
 };
 
 } // namespace sidestreet::platform

@@ -7,7 +7,9 @@ namespace sidestreet {
 
 App::App(const Options& options)
     : engine({.seed = options.seed, .scripted_date = options.date}),
-      platform(engine, {.data_folder = options.data_folder, .remote_config_url = options.remote_config}) {
+      platform(engine, {.data_folder = options.data_folder,
+                        .remote_config_url = options.remote_config,
+                        .room_server = options.server}) {
     engine.device.os = options.os;
     engine.device.screen_size = options.size;
     engine.device.data_folder = options.data_folder;

@@ -12,6 +12,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "engine/core/clock.h"
+#include "platform/rooms/transport.h"
 
 namespace sidestreet {
 namespace {
@@ -68,7 +69,10 @@ Options ParseOptions(Program program, int argc, char** argv) {
     parser.set_version_flag("--version", fmt::format("{} {}", name, Device::Version()));
     parser.add_option("--data", options.data_folder, "Folder for the save")->type_name("DIR");
     parser.add_option_function<std::string>("--size", set_size, "Size of the picture")->type_name("1280x720");
-    parser.add_option("--server", options.server, "Room server (default: this machine)")->type_name("HOST:PORT");
+    parser.add_option("--server", options.server, "Room server (default: this machine)")
+        ->type_name("HOST:PORT")
+        ->check(
+            [](const std::string& text) { return platform::ServerAddress::Parse(text) ? "" : "expected HOST:PORT"; });
     parser.add_option("--remote-config", options.remote_config, "Where to fetch the ad policy")->type_name("URL");
     if (scripted) {
         AddScriptOptions(parser, options);

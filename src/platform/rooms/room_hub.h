@@ -1,0 +1,99 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/rooms/allowance.h"
+#include "platform/rooms/protocol.h"
+#include "platform/rooms/transport.h"
+
+namespace sidestreet::platform {
+
+/// The server's rules: who is in which room, and who may send what to whom. It has no socket and no clock of its own.
+/// A malformed message or a flood ends the sender's connection; a message that is merely out of place is ignored.
+class RoomHub final : public Transport::Listener {
+public:
+    explicit RoomHub(Outlet& outlet) : outlet_(outlet) {}
+
+    void OnConnected(PeerId peer) override;
+    void OnMessage(PeerId peer, std::span<const std::uint8_t> message) override;
+    void OnDisconnected(PeerId peer) override;
+
+    /// Moves the clock to `now`, counted from the server's start, and sends the batches that are due.
+    void Advance(std::chrono::milliseconds now);
+
+    bool Idle() const { return players_.empty(); }
+
+private:
+    struct Player;
+
+    struct Room {
+        RoomInfo listing;
+        std::vector<Player*> members; // in order of arrival; the first is the master
+        std::string scene;
+        std::chrono::milliseconds next_batch{};
+    };
+
+    /// All that one game version can see.
+    struct Realm {
+        std::string version;
+        std::map<std::string, Room> rooms;
+        std::set<PeerId> lobby;
+        std::set<std::string> changed_rooms; // since the last list
+        std::uint32_t players = 0;
+        std::uint32_t listed_players = 0;
+    };
+
+    struct Player {
+        PeerId peer = 0;
+        PlayerId id = kNobody;
+        Realm* realm = nullptr; // null before the hello
+        Room* room = nullptr;
+        std::optional<protocol::Spawn> object;
+        std::optional<protocol::State> unsent_state;
+
+        // A game sends about 25 messages and 1.3 kB a second, and its looks once to each newcomer.
+        Allowance messages{600, 60};
+        Allowance bytes{1 << 20, 16 << 10};
+        std::chrono::milliseconds refilled_at{};
+    };
+
+    void On(Player& player, const protocol::Hello& hello);
+    void On(Player& player, const protocol::JoinLobby&);
+    void On(Player& player, const protocol::CreateRoom& request);
+    void On(Player& player, const protocol::JoinRoom& request);
+    void On(Player& player, const protocol::LoadScene& request);
+    void On(Player& player, const protocol::Spawn& spawn);
+    void On(Player& player, const protocol::Despawn& despawn);
+    void On(Player& player, const protocol::State& state);
+    void On(Player& player, const protocol::Call& call);
+    void On(Player& player, const protocol::Ping& ping);
+
+    bool Charge(Player& player, const protocol::ToServer& message, size_t size);
+    void Expel(Player& player, std::string_view reason);
+    void Enter(Player& player, Room& room);
+    void Leave(Player& player);
+
+    void SendStates(Room& room);
+    void SendListChanges(Realm& realm);
+    void SendList(const Realm& realm, std::span<const RoomInfo> rooms, const std::set<PeerId>& receivers);
+    void Send(const Player& receiver, const protocol::ToClient& message, Delivery delivery = Delivery::kReliable);
+    void SendToRoom(const Room& room, const Player* except, const protocol::ToClient& message,
+                    Delivery delivery = Delivery::kReliable);
+
+    protocol::Milliseconds Time() const { return static_cast<protocol::Milliseconds>(now_.count()); }
+
+    Outlet& outlet_;
+    std::unordered_map<PeerId, Player> players_;
+    std::map<std::string, Realm> realms_;
+    PlayerId last_id_ = kNobody;
+    std::chrono::milliseconds now_{};
+    std::chrono::milliseconds next_list_{};
+};
+
+} // namespace sidestreet::platform
