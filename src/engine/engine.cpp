@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/render/camera.h"
+
 namespace sidestreet {
 
 Engine::Engine(const EngineSettings& settings)
@@ -25,6 +27,9 @@ void Engine::Frame(double real_seconds) {
     world.EndFrame();
     world.Safely([&] { ui.EndFrame(); });
     world.Safely(frame_ended);
+
+    const Camera* camera = Camera::Main();
+    audio.Update(static_cast<float>(real_seconds), camera ? camera->node().pose() : Pose{});
 }
 
 void Engine::Run(double real_seconds) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/core/event.h"
@@ -47,6 +48,7 @@ public:
     Input input;
     RenderSettings render_settings;
     Physics physics;
+    Audio audio;
     World world;
     ui::System ui;
 

@@ -35,6 +35,7 @@ public:
 
     static int Range(int low, int high) { return Current().rng_.Range(low, high); }
     static float Range(float low, float high) { return Current().rng_.Range(low, high); }
+    static bool OneIn(int chances) { return Range(0, chances) == 0; }
 
     /// `list` must not be empty.
     template <class List>

@@ -1,5 +1,6 @@
 #include "game/services/freeze_services.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 
 namespace sidestreet::Services {
@@ -14,8 +15,14 @@ void GameTimeScaleService::PauseOff() {
     Clock::SetTimeScale(1);
 }
 
-void SoundsService::Mute() {}
+void SoundsService::Mute() {
+    AudioListener::Current().paused = true;
+    AudioListener::Current().volume = 0;
+}
 
-void SoundsService::UnMute() {}
+void SoundsService::UnMute() {
+    AudioListener::Current().paused = false;
+    AudioListener::Current().volume = 1;
+}
 
 } // namespace sidestreet::Services

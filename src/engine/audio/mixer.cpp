@@ -1,0 +1,133 @@
+#include "engine/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace sidestreet {
+namespace {
+
+constexpr int kVoices = 48;
+constexpr float kHeadroom = 0.62f; // a full grid of engines must fit under full scale
+constexpr float kAudibleGain = 0.002f;
+constexpr float kLowestPitch = 0.01f;
+constexpr float kSourceRadius = 1.5f; // m; a sound this near fills both ears instead of flipping between them
+
+constexpr std::array<ALCint, 7> kRecorderFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_STEREO_SOFT,
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_SHORT_SOFT,
+                                                ALC_FREQUENCY,
+                                                AudioClip::kSampleRate,
+                                                0};
+
+/// The default resampler is linear, which buzzes on an engine loop slowed to a tenth for idling.
+ALint FindSmoothResampler() {
+    for (ALint i = 0; i < alGetInteger(AL_NUM_RESAMPLERS_SOFT); ++i) {
+        if (std::string_view(alGetStringiSOFT(AL_RESAMPLER_NAME_SOFT, i)).find("Sinc") != std::string_view::npos)
+            return i;
+    }
+    return alGetInteger(AL_DEFAULT_RESAMPLER_SOFT);
+}
+
+} // namespace
+
+struct Mixer::Device {
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (handle) alcCloseDevice(handle);
+    }
+
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+std::unique_ptr<Mixer> Mixer::Open(Output output) {
+    const bool to_memory = output == Output::kMemory;
+    auto device = std::make_unique<Device>();
+    device->handle = to_memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!device->handle) return nullptr;
+    device->context = alcCreateContext(device->handle, to_memory ? kRecorderFormat.data() : nullptr);
+    if (!device->context) return nullptr;
+    return std::unique_ptr<Mixer>(new Mixer(std::move(device)));
+}
+
+Mixer::Mixer(std::unique_ptr<Device> device) : device_(std::move(device)), voices_(kVoices) {
+    alcMakeContextCurrent(device_->context);
+    alDistanceModel(AL_NONE); // Gains arrive with the distance already in them.
+    alListenerf(AL_GAIN, kHeadroom);
+    alGenSources(1, &cue_);
+
+    const ALint resampler = FindSmoothResampler();
+    for (Voice& voice : voices_) {
+        alGenSources(1, &voice.source);
+        alSourcei(voice.source, AL_SOURCE_RESAMPLER_SOFT, resampler);
+        alSourcef(voice.source, AL_SOURCE_RADIUS, kSourceRadius);
+    }
+}
+
+Mixer::~Mixer() {
+    alDeleteSources(1, &cue_);
+    for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
+    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+}
+
+void Mixer::Play(const Sound& sound) {
+    if (!(sound.gain >= kAudibleGain && sound.pitch >= kLowestPitch)) return;
+    Voice* voice = FindVoice(sound.id);
+    const bool begin = !voice || sound.restart || voice->clip != sound.clip.get();
+    if (!voice) voice = FindVoice(0);
+    if (!voice) return;
+
+    *voice = {.source = voice->source, .id = sound.id, .clip = sound.clip.get(), .wanted = true};
+    alSourcef(voice->source, AL_PITCH, sound.pitch);
+    alSourcef(voice->source, AL_GAIN, sound.gain);
+    alSource3f(voice->source, AL_POSITION, sound.offset.x, sound.offset.y, -sound.offset.z); // OpenAL is right-handed.
+    alSourcei(voice->source, AL_LOOPING, sound.loop);
+    if (begin) Begin(voice->source, sound.clip, sound.played);
+}
+
+void Mixer::PlayCue(const AudioClipPtr& clip, float gain) {
+    alSourcef(cue_, AL_GAIN, gain);
+    Begin(cue_, clip, 0);
+}
+
+void Mixer::Commit() {
+    for (Voice& voice : voices_) {
+        if (std::exchange(voice.wanted, false) || voice.id == 0) continue;
+        alSourceStop(voice.source);
+        voice.id = 0;
+    }
+}
+
+void Mixer::Render(std::span<std::int16_t> samples) {
+    alcRenderSamplesSOFT(device_->handle, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+}
+
+Mixer::Voice* Mixer::FindVoice(std::uint64_t id) {
+    const auto found = std::ranges::find(voices_, id, &Voice::id);
+    return found == voices_.end() ? nullptr : &*found;
+}
+
+void Mixer::Begin(unsigned source, const AudioClipPtr& clip, float played) {
+    unsigned& buffer = buffers_[clip];
+    if (buffer == 0) {
+        const std::span<const float> samples = clip->Samples();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                     AudioClip::kSampleRate);
+    }
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(source, AL_SEC_OFFSET, played);
+    alSourcePlay(source);
+}
+
+} // namespace sidestreet
