@@ -1,0 +1,113 @@
+#include "game/drive/race/race.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "game/car/car.h"
+#include "game/common/tags.h"
+#include "game/drive/gameplay_ui.h"
+
+namespace sidestreet {
+
+void Race::StartRace() {
+    race_started = false;
+    player_place = 0;
+    race_time = 0;
+    for (Node* checkpoint : checkpoints->Children()) checkpoint->SetActive(true);
+    roadLine->SetActive(true);
+    Start(start_race());
+}
+
+Routine Race::start_race() {
+    game_manager->DeactivateMapCheckpoint(0);
+    co_await Seconds{0.1f};
+
+    cars = {player_car};
+    for (const Handle<Node>& bot : game_manager->race.bots) {
+        if (bot) cars.emplace_back(bot->Require<Car>());
+    }
+    for (const Handle<Car>& car : cars) {
+        car->lap = 1;
+        if (IsCircuit()) car->circuit_race = true;
+    }
+    co_await Seconds{2};
+
+    std::string& title = game_manager->race.race_title->text;
+    for (int count = 3; count > 0; --count) {
+        title = std::to_string(count);
+        co_await Seconds{1};
+    }
+    title = "GO";
+    Go();
+    co_await Seconds{1};
+    title.clear();
+}
+
+void Race::Go() {
+    for (const Handle<Car>& car : cars) {
+        car->WaitMode = false;
+        car->inputs.EBrakeValue = 0;
+    }
+    Aim(*player_car, 0);
+    race_started = true;
+    Log::Info("<color=yellow>START RACING RACE</color>");
+}
+
+void Race::OnStep() {
+    if (!race_started || finished) return;
+    Rank(nullptr);
+    race_time += kStep;
+}
+
+void Race::Rank(const Car* finisher) {
+    const auto ahead = [&](const Handle<Car>& car) { return car != player_car && (car == finisher || IsAhead(*car)); };
+    player_place = 1 + static_cast<int>(std::ranges::count_if(cars, ahead));
+}
+
+bool Race::IsAhead(const Car& rival) const {
+    if (rival.lap != player_car->lap) return rival.lap > player_car->lap;
+    if (rival.checkpoint != player_car->checkpoint) return rival.checkpoint > player_car->checkpoint;
+    const Vec3 gate = checkpoints->child(rival.checkpoint).position();
+    return glm::distance(rival.node().position(), gate) < glm::distance(player_car->node().position(), gate);
+}
+
+void Race::NextCheckpoint(Car& car_target, int c_index) {
+    if (c_index != car_target.checkpoint) return;
+    if (c_index < checkpoints->child_count() - 1) {
+        Aim(car_target, c_index + 1);
+    } else if (IsCircuit() && car_target.lap < laps) {
+        Aim(car_target, 0);
+        ++car_target.lap;
+    } else {
+        FinishCar(car_target);
+    }
+}
+
+void Race::Aim(Car& car, int checkpoint) {
+    car.checkpoint = checkpoint;
+    if (player_car != &car) return;
+    game_manager->race.gps_target = checkpoints->child(checkpoint);
+    game_manager->DeactivateMapCheckpoint(checkpoint);
+}
+
+void Race::FinishCar(Car& car) {
+    car.WaitMode = true;
+    if (player_car == &car) {
+        game_manager->race.gps_target = nullptr;
+        game_manager->Finish(player_place, race_time);
+        roadLine->SetActive(false);
+    } else if (!finished) {
+        Rank(&car); // it may have crossed the line far from its middle, with the player nearer to that
+    }
+    finished = true;
+}
+
+void Checkpoint::ActivateNextCheckPoint(Car& car) {
+    race->NextCheckpoint(car, node().sibling_index());
+}
+
+void Checkpoint::OnTriggerEnter(Collider& other) {
+    if (ParentHasTag(other.node(), tags::kBot)) ActivateNextCheckPoint(other.node().parent()->Require<Car>());
+}
+
+} // namespace sidestreet

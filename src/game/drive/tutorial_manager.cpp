@@ -1,0 +1,35 @@
+#include "game/drive/tutorial_manager.h"
+
+#include "engine/ui/text.h"
+#include "game/drive/gameplay_ui.h"
+#include "game/drive/race/map_event.h"
+#include "game/services/save_bridge.h"
+
+namespace sidestreet {
+
+void TutorialManager::TryStartTutrorial() {
+    constexpr std::string_view kCompleted = "tutorialCompleted";
+    if (SaveBridge::GetBoolOP(kCompleted, false)) return Destroy();
+
+    // A test drive has no invitations, and a level is about to hide them.
+    const MapEvent* target = gameplayUi->invitations.GetStartMapEvent();
+    if (!target || gameplayUi->LevelIsOnNow()) return;
+
+    SetTutotrialTargetAndText(*target);
+    Start(WhileRaceNotStarted());
+    SaveBridge::SetBoolOP(kCompleted, true);
+}
+
+void TutorialManager::SetTutotrialTargetAndText(const MapEvent& target) {
+    gameplayUi->race.gps_target = target.billboard;
+    tutorialText->node().SetActive(true);
+}
+
+Routine TutorialManager::WhileRaceNotStarted() {
+    tutorialDialog->SetActive(true);
+    while (tutorialDialog->active_self()) co_await NextFrame{};
+    while (!gameplayUi->current_race) co_await NextFrame{};
+    tutorialText->node().SetActive(false);
+}
+
+} // namespace sidestreet
