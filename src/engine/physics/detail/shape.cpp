@@ -198,4 +198,27 @@ bool Shape::Overlaps(const Pose& pose, const Shape& other, const Pose& other_pos
     return other.convex() && other.Overlaps(other_pose, *this, pose);
 }
 
+std::optional<RayHit> Shape::Stops(const Pose& pose, const Shape& mover, const Pose& mover_pose, Vec3 way,
+                                   float depth) const {
+    const Pose end = Combine(Inverse(pose), mover_pose);
+    const Pose start{end.position - glm::conjugate(pose.rotation) * way, end.rotation};
+
+    // Bullet loses a small mover against a large box, so it is shown only the part of the box that is near the way.
+    constexpr float kNear = 1; // m
+    Bounds near = mover.BoundsAt(end);
+    near.Include(mover.BoundsAt(start));
+    near = {glm::clamp(near.min - kNear, -half_, half_), glm::clamp(near.max + kNear, -half_, half_)};
+    const btBoxShape part(ToBullet(glm::max(near.size(), kLeastSize) * 0.5f));
+    const bool box = kind_ == Kind::kBox;
+
+    btCollisionWorld::ClosestConvexResultCallback result(ToBullet(start.position), ToBullet(end.position));
+    btCollisionObject stand_in;
+    btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(mover.bullet_.get()), ToBullet(start),
+                                        ToBullet(end), &stand_in, box ? &part : bullet_.get(),
+                                        ToBullet(Pose{box ? near.center() : Vec3{}}), result, depth);
+    if (!result.hasHit()) return std::nullopt;
+    return RayHit{.normal = pose.rotation * FromBullet(result.m_hitNormalWorld),
+                  .distance = result.m_closestHitFraction};
+}
+
 } // namespace sidestreet::physics

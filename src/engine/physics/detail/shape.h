@@ -48,6 +48,11 @@ public:
     bool Reaches(const Pose& pose, Vec3 center, float radius) const;
     bool Overlaps(const Pose& pose, const Shape& other, const Pose& other_pose) const;
 
+    /// Where `mover`, coming along `way` to `mover_pose`, first stands `depth` deep in this shape. The hit's distance
+    /// is the share of the way.
+    std::optional<RayHit> Stops(const Pose& pose, const Shape& mover, const Pose& mover_pose, Vec3 way,
+                                float depth) const;
+
 private:
     enum class Kind { kBox, kSphere, kHull, kTriangles };
     struct Surface;

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/solver.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/clock.h"
@@ -81,8 +82,14 @@ struct Solver::Parts {
     explicit Parts(const LayerMatrix& layers) : filter(layers) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world.getSolverInfo().m_restitutionVelocityThreshold = kLeastBounceSpeed;
+
+        // The general algorithm misses a small sphere against a large box.
+        box_sphere.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphere_box);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &box_sphere);
     }
 
+    btSphereBoxCollisionAlgorithm::CreateFunc sphere_box, box_sphere;
     PairFilter filter;
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};

@@ -1,7 +1,5 @@
 #include "engine/physics/detail/sweep.h"
 
-#include <btBulletCollisionCommon.h>
-
 #include "engine/physics/detail/body.h"
 #include "engine/physics/detail/simulation.h"
 
@@ -14,16 +12,11 @@ constexpr float kGrazeDepth = 0.2f; // at which it is left; a seam in a wall tha
 
 /// The share of `way` to take back so that the mover ends up just inside the other; 0 if there is no need.
 float Overshoot(const Volume& mover, const Volume& other, Vec3 way) {
-    const btTransform from = ToBullet(Pose{mover.pose.position - way, mover.pose.rotation}), to = ToBullet(mover.pose);
-    btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionObject stand_in;
-    btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(&mover.shape.bullet()), from, to, &stand_in,
-                                        &other.shape.bullet(), ToBullet(other.pose), result,
-                                        kGrazeDepth * mover.shape.thinness());
-    if (!result.hasHit()) return 0;
-    const float beyond = 1 - result.m_closestHitFraction;
-    const float depth = -glm::dot(way, FromBullet(result.m_hitNormalWorld)) * beyond;
-    return depth > (kSafeDepth - kGrazeDepth) * mover.shape.thinness() ? beyond : 0;
+    const float thinness = mover.shape.thinness();
+    const auto hit = other.shape.Stops(other.pose, mover.shape, mover.pose, way, kGrazeDepth * thinness);
+    if (!hit) return 0;
+    const float beyond = 1 - hit->distance;
+    return -glm::dot(way, hit->normal) * beyond > (kSafeDepth - kGrazeDepth) * thinness ? beyond : 0;
 }
 
 } // namespace
