@@ -40,6 +40,7 @@ public:
 
     bool silent = false;         // no click sound
     std::optional<Key> shortcut; // clicks it whenever the pointer could
+    std::optional<Key> second_shortcut;
 };
 
 } // namespace sidestreet::ui

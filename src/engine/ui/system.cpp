@@ -36,7 +36,7 @@ void ScrollAt(Vec2 point, float notches) {
 void ClickShortcut(Key key) {
     const auto answers = [&](const Control* control) {
         const auto* button = dynamic_cast<const Button*>(control);
-        return button && button->shortcut == key;
+        return button && (button->shortcut == key || button->second_shortcut == key);
     };
     if (std::ranges::none_of(World::FindAll<Button>(), answers)) return; // most keys are for driving
     const std::vector<ListedControl> controls = ListControls();

@@ -37,8 +37,8 @@ const TextLayout& Text::LayoutIn(Vec2 box) const {
 
 void Text::Draw(Brush& brush) const {
     if (text.empty() || style.size <= 0) return;
-    const TextLayout& layout = LayoutIn(brush.area().Size());
-    const Vec2 origin = brush.area().min;
+    const TextLayout& layout = LayoutIn(brush.area().Size() - Vec2{margins.x + margins.y, 0});
+    const Vec2 origin = brush.area().min + Vec2{margins.x, 0};
     const float density = brush.Density();
     if (style.shadow > 0) {
         const Rgba8 shade = brush.Ink(kBlack.WithAlpha(style.shadow * style.color.a));

@@ -18,6 +18,7 @@ public:
 
     std::string text;
     TextStyle style;
+    Vec2 margins;     // kept free at the left and at the right
     std::string name; // in a listing; the node's name when empty
 
 private:

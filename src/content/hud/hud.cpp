@@ -1,0 +1,73 @@
+#include "content/hud/hud.h"
+
+#include "content/hud/invitation_marker.h"
+#include "content/hud/screens.h"
+#include "engine/core/device.h"
+#include "game/drive/levels/game_level_contorller.h"
+#include "game/drive/levels/game_level_ui.h"
+#include "game/drive/sinematic_camera_controller.h"
+
+namespace sidestreet::content {
+
+using namespace hud;
+
+namespace {
+
+Node& AddTopBar(Node& parent, Gameplay_UI& game) {
+    Node& bar = AddRect(parent, "top_bar");
+    AddTile(bar, {"Pause", [&game] { game.pause.Pause(); }}, "PAUSE", "pause", TopBarSlot(0)).shortcut = Key::kEscape;
+    const Action reset{"ResetCarPositionAndDeleteSave", [&game] { game.spawner.ResetCarPositionAndDeleteSave(); }};
+    game.reset_button = AddTile(bar, reset, "RESET", "restart_alt", TopBarSlot(2)).node();
+    return bar;
+}
+
+} // namespace
+
+// Later children are drawn over earlier ones. Components that must go on running sit on the canvas's own node, outside
+// all that gets hidden.
+Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::GameLevelContorller& level_run) {
+    Node& canvas = CreateCanvas("HUD");
+    auto& game = canvas.Add<Gameplay_UI>();
+    game.invitations.event_prefab = BuildInvitationMarker;
+
+    // The intro, photo mode and the pause each hide a layer of their own, so none undoes what another has hidden.
+    intro.gameUI = AddRect(canvas, "gameUI");
+    Node& screens = AddRect(*intro.gameUI, "UIToHide");
+    AddNameTags(screens, game);
+    Node& driving = AddRect(screens, "game_menu");
+    game.pause.game_menu = driving;
+
+    AddMinimap(driving, game);
+    AddHealth(driving, game);
+    AddRect(driving, "chat", At(kTopLeft, {theme::kMargin, -280}, {380, 230}));
+    AddDial(driving, game);
+    AddFrameRate(driving, game);
+    AddGuidanceArrow(driving, game, camera);
+    AddDriftReadout(driving, game);
+    AddTouchControls(driving, game);
+    if (Device::IsDesktop()) AddKeyLegend(driving, game);
+    AddShiftButtons(driving, game);
+    AddRaceReadouts(driving, game);
+    Levels::GameLevelUI& level = AddLevelReadouts(driving, game);
+    level.levelContorller = level_run;
+    level_run.gameLevelUi = level;
+    AddRaceConfirmation(driving, game);
+    AddResultScreen(driving, game);
+    game.race.race_title = AddHeadline(driving, "race_title");
+    Node& top_bar = AddTopBar(driving, game);
+
+    AddTutorial(driving, screens, game);
+    AddBigMap(screens, game);
+    AddTeleportDialog(screens, game);
+    AddPauseMenu(screens, game);
+    AddLevelPopups(screens, level);
+    AddEnginePopup(screens, game);
+
+    AddPhotoMode(top_bar, screens, game, camera);
+    const LoadingOverlay loading = AddLoadingOverlay(canvas);
+    game.flow.global_loading = loading.root;
+    game.flow.global_loading_icon = loading.spinner;
+    return game;
+}
+
+} // namespace sidestreet::content
