@@ -1,0 +1,114 @@
+#include "content/cars/bodywork/meshing.h"
+
+#include <string>
+
+#include "content/art/painter.h"
+#include "content/cars/bodies.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace sidestreet::content::bodywork {
+namespace {
+
+constexpr int kPatternPixels = 64;
+
+const TextureRef& HoneycombTexture() {
+    static const TextureRef texture =
+        PaintTexture(kPatternPixels, kPatternPixels,
+                     [](Painter& painter) {
+                         painter.Rect({}, painter.size()).Fill(kWhite);
+                         for (int row = 0; row <= 4; ++row) {
+                             for (int column = 0; column <= 2; ++column) {
+                                 const Vec2 c{column * 32.0f + row % 2 * 16.0f, row * 16.0f};
+                                 painter.Polygon({c + Vec2{0, -9}, c + Vec2{14, -3}, c + Vec2{14, 3}, c + Vec2{0, 9},
+                                                  c + Vec2{-14, 3}, c + Vec2{-14, -3}});
+                             }
+                         }
+                         painter.Fill(Color::Grey(0.04f));
+                     },
+                     {.repeat = true});
+    return texture;
+}
+
+const TextureRef& SlatsTexture() {
+    static const TextureRef texture =
+        PaintTexture(kPatternPixels, kPatternPixels,
+                     [](Painter& painter) {
+                         painter.Rect({}, painter.size()).Fill(Color::Grey(0.04f));
+                         for (float y = 0; y < kPatternPixels; y += 16) {
+                             painter.Rect({0, y}, {kPatternPixels, 8})
+                                 .Fill(Paint::Linear({0, y}, {0, y + 8}, {{0, kWhite}, {1, Color::Grey(0.35f)}}));
+                         }
+                     },
+                     {.repeat = true});
+    return texture;
+}
+
+Material MaterialOf(Surface surface, const TextureRef& plate) {
+    constexpr Color kTint{0.045f, 0.07f, 0.1f};
+    switch (surface) {
+        case Surface::Paint:
+            return {.name = "Body", .shading = Shading::Paint};
+        case Surface::Matte:
+            return {.name = "Trim"};
+        case Surface::Gloss:
+            return {.name = "Gloss", .shading = Shading::Glossy, .gloss = 0.55f};
+        case Surface::Glass:
+            return {.name = "Glass", .shading = Shading::Glass, .color = kTint};
+        case Surface::ClearGlass:
+            return {.name = "Windscreen", .shading = Shading::Glass, .color = kTint.WithAlpha(0.35f)};
+        case Surface::Metal:
+            return {.name = "Metal", .shading = Shading::Metal, .gloss = 0.45f};
+        case Surface::Honeycomb:
+            return {.name = "Honeycomb", .texture = HoneycombTexture()};
+        case Surface::Slats:
+            return {.name = "Slats", .texture = SlatsTexture()};
+        case Surface::Plate:
+            return {.name = "Plate", .texture = plate, .emission = Color::Grey(0.2f)};
+        case Surface::Lamp:
+            return {.name = "Lamps", .shading = Shading::Unlit};
+        case Surface::Brake:
+            return {.name = "brakes", .emission = Color::Grey(kBrakeLampLow)};
+    }
+    return {};
+}
+
+} // namespace
+
+void Art::PutOn(Node& node) const {
+    if (mesh) node.Add<MeshRenderer>(mesh, materials);
+}
+
+Art ToArt(const Shell& shell, Vec3 origin, const TextureRef& plate) {
+    if (shell.empty()) return {};
+    Art art;
+    Mesh mesh;
+    mesh.vertices.reserve(shell.size() * 3);
+    for (int index = 0; index < kSurfaceCount; ++index) {
+        const auto surface = static_cast<Surface>(index);
+        const auto first = static_cast<std::uint32_t>(mesh.indices.size());
+        for (const Facet& facet : shell) {
+            if (facet.finish.surface != surface) continue;
+            for (const Corner& corner : facet.corners) {
+                mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+                mesh.vertices.push_back({corner.position - origin, Normalized(corner.normal), corner.uv,
+                                         Color::FromRgb(facet.finish.color * corner.shade)});
+            }
+        }
+        if (mesh.indices.size() == first) continue;
+        mesh.submeshes.push_back({first, static_cast<std::uint32_t>(mesh.indices.size()) - first});
+        art.materials.push_back(MaterialOf(surface, plate));
+    }
+    art.mesh = Share(std::move(mesh));
+    return art;
+}
+
+TextureRef PlateTexture(std::string_view text) {
+    return PaintTexture(192, 48, [text = std::string(text)](Painter& painter) {
+        painter.Rect({}, painter.size()).Fill(Color::Hex(0xF2F0E6));
+        painter.Rect({}, {16, 48}).Fill(Color::Hex(0xFF5A2B));
+        painter.Text(text, {104, 24}, {.size = 42, .max_width = 160}, Color::Hex(0x16181D));
+    });
+}
+
+} // namespace sidestreet::content::bodywork

@@ -1,0 +1,31 @@
+#include "content/cars/designs/designs.h"
+
+namespace sidestreet::content {
+
+const bodywork::Design& DesignOf(BodyId body) {
+    using namespace bodywork;
+    static const std::array<Design, kBodyCount> designs{Pip(),    Corso(), Regent(),  Tourer(),  Mule(),
+                                                        Zephyr(), Scree(), Brawler(), Solenne(), Apexa()};
+    return designs.at(static_cast<std::size_t>(body));
+}
+
+namespace bodywork {
+
+Markings RingLamp(View view, Vec2 center, float radius, const Finish& light, const Finish& bowl) {
+    const auto disc = [&](float share, int sides) { return Oval(center, Vec2{radius * share}, sides); };
+    return {Fill(view, disc(1.0f, 14), bowl, 2), Fill(view, disc(0.84f, 14), light, 3),
+            Fill(view, disc(0.62f, 14), bowl, 4), Fill(view, disc(0.36f, 8), light, 5)};
+}
+
+Marking Badge(View view, float y) {
+    return Fill(view, {{0.0f, y - 0.028f}, {0.04f, y}, {0.0f, y + 0.028f}, {-0.04f, y}}, kChrome, 4);
+}
+
+Markings PlainValance(float half_width, float top) {
+    return {Fill(Rear, Centered({{half_width + 0.06f, 0.1f}, {half_width, top - 0.04f}, {half_width - 0.06f, top}}),
+                 kPlastic),
+            Fill(Rear, Rectangle(half_width - 0.17f, top + 0.025f, half_width + 0.01f, top + 0.047f), kRedLens)};
+}
+
+} // namespace bodywork
+} // namespace sidestreet::content
