@@ -1,5 +1,6 @@
 #include "content/hud/hud.h"
 
+#include "content/hud/followers.h"
 #include "content/hud/invitation_marker.h"
 #include "content/hud/screens.h"
 #include "engine/core/device.h"
@@ -12,6 +13,18 @@ namespace sidestreet::content {
 using namespace hud;
 
 namespace {
+
+void AddInstruments(Node& parent, Gameplay_UI& game, Node& camera) {
+    AddMinimap(parent, game);
+    AddHealth(parent, game);
+    AddDial(parent, game);
+    AddFrameRate(parent, game);
+    AddGuidanceArrow(parent, game, camera);
+    AddDriftReadout(parent, game);
+    AddTouchControls(parent, game);
+    if (Device::IsDesktop()) AddKeyLegend(parent, game);
+    AddShiftButtons(parent, game);
+}
 
 Node& AddTopBar(Node& parent, Gameplay_UI& game) {
     Node& bar = AddRect(parent, "top_bar");
@@ -37,22 +50,15 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     Node& driving = AddRect(screens, "game_menu");
     game.pause.game_menu = driving;
 
-    AddMinimap(driving, game);
-    AddHealth(driving, game);
+    Node& instruments = AddRect(driving, "instruments");
+    AddInstruments(AddRect(instruments, "holder"), game, camera);
     AddRect(driving, "chat", At(kTopLeft, {theme::kMargin, -280}, {380, 230}));
-    AddDial(driving, game);
-    AddFrameRate(driving, game);
-    AddGuidanceArrow(driving, game, camera);
-    AddDriftReadout(driving, game);
-    AddTouchControls(driving, game);
-    if (Device::IsDesktop()) AddKeyLegend(driving, game);
-    AddShiftButtons(driving, game);
     AddRaceReadouts(driving, game);
     Levels::GameLevelUI& level = AddLevelReadouts(driving, game);
     level.levelContorller = level_run;
     level_run.gameLevelUi = level;
     AddRaceConfirmation(driving, game);
-    AddResultScreen(driving, game);
+    instruments.Add<ShownWith>(AddResultScreen(driving, game), true);
     game.race.race_title = AddHeadline(driving, "race_title");
     Node& top_bar = AddTopBar(driving, game);
 

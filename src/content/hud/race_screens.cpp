@@ -28,7 +28,7 @@ public:
 } // namespace
 
 ui::Text& AddHeadline(Node& parent, std::string name) {
-    return AddLabel(parent, std::move(name), "", At(kTop, {0, -84}, {460, 100}), theme::kDisplay.Sized(92).Centered());
+    return AddLabel(parent, std::move(name), "", At(kTop, {0, -132}, {440, 90}), theme::kDisplay.Sized(92).Centered());
 }
 
 void AddRaceReadouts(Node& parent, Gameplay_UI& game) {

@@ -59,7 +59,7 @@ void AddDoubleReward(Node& parent, Gameplay_UI& game) {
 
 } // namespace
 
-void AddResultScreen(Node& parent, Gameplay_UI& game) {
+Node& AddResultScreen(Node& parent, Gameplay_UI& game) {
     Node& screen = AddModal(parent, "results");
     auto& list = game.node().Add<UI::FinishPlayerListController>();
     list.gameplayUi = game;
@@ -70,18 +70,19 @@ void AddResultScreen(Node& parent, Gameplay_UI& game) {
 
     RaceResults& results = game.results;
     results.finishPlayerListController = list;
-    Node& cards = AddRow(screen, "cards", TopStrip(204, kCardHeight), 0.5f, 16);
+    Node& cards = AddRow(screen, "cards", TopStrip(236, kCardHeight), 0.5f, 16);
     AddFinishList(cards, list, results);
     AddDoubleReward(cards, game);
 
     RaceDirector& race = game.race;
-    Node& buttons = AddRow(screen, "buttons", TopStrip(588, 64), 0.5f, 18);
+    Node& buttons = AddRow(screen, "buttons", TopStrip(620, 64), 0.5f, 18);
     results.try_again_button =
         AddButton(buttons, {"TyAgain", [&race] { race.TyAgain(); }}, "TRY AGAIN", "replay", Sized({250, 64})).node();
     ui::Button& ok = AddButton(buttons, {"EndRace", [&race] { race.EndRace(); }}, "CONTINUE", "arrow_forward",
                                Sized({290, 64}), Look::kPrimary);
     ok.shortcut = Key::kReturn;
     results.ok_button = ok.node();
+    return screen;
 }
 
 } // namespace sidestreet::content::hud

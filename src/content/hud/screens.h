@@ -55,7 +55,7 @@ struct Step {
 void AddSteps(Node& parent, std::initializer_list<Step> steps);
 
 // result_screen.cpp
-void AddResultScreen(Node& parent, Gameplay_UI& game);
+Node& AddResultScreen(Node& parent, Gameplay_UI& game);
 
 // pause_menu.cpp; after the race's readouts
 void AddPauseMenu(Node& parent, Gameplay_UI& game);
