@@ -20,7 +20,8 @@ public:
     Event<Color> OnNewColorSelected;
 
     // Set by the scene.
-    Handle<ui::Image> paletteImage; // its node is the square: a control with its pivot in the middle
+    Handle<Node> paletteRect;       // the square: a control with its pivot in the middle
+    Handle<ui::Image> paletteImage; // the hue under its shades
     Handle<ui::Slider> hueSlider;
     Handle<ui::Image> colorIndicator;
 
