@@ -1,11 +1,17 @@
 #include "content/scenes.h"
 
-#include "engine/scene/world.h"
+#include "content/cars/car_template.h"
+#include "content/sounds/sounds.h"
+#include "engine/engine.h"
 #include "game/common/tags.h"
 
 namespace sidestreet::content {
 
 void RegisterContent() {
+    AddCarTemplates();
+    Engine& engine = Engine::Current();
+    engine.ui.click_sound.Add(engine.audio, [&engine] { engine.audio.PlayCue(sounds::Click()); });
+
     World::AddScene(std::string(scenes::kLaunch), {.build = [] {}});
 
     World::AddScene(std::string(scenes::kMenu), {.build = [] {}});

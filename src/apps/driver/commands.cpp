@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "apps/driver/command.h"
+#include "apps/driver/wav_file.h"
 #include "engine/input/system_events.h"
 #include "engine/scene/world.h"
 #include "engine/ui/queries.h"
@@ -36,6 +37,11 @@ void Render(Driver& driver, Words& words, Json& answer) {
     answer["frame_ms"] = {{"median", report.median_ms}, {"p99", report.p99_ms}};
     answer["triangles"] = report.last_frame.triangles;
     answer["draws"] = report.last_frame.draws;
+}
+
+void Listen(Driver& driver, Words& words, Json&) {
+    const std::string file = words.Word();
+    WriteWav(file, driver.Listen(Duration(words)));
 }
 
 void ListUi(Driver&, Words& words, Json& answer) {
@@ -96,6 +102,7 @@ const std::map<std::string, Command*> kCommands{
     {"run", [](Driver& driver, Words& words, Json&) { driver.Run(Duration(words)); }},
     {"render", Render},
     {"shot", [](Driver& driver, Words& words, Json&) { driver.Shot(Last(words, words.Word())); }},
+    {"listen", Listen},
     {"ui", ListUi},
     {"tap", [](Driver& driver, Words& words, Json&) { driver.Tap(Last(words, Target(driver, words))); }},
     {"down", Down},

@@ -60,6 +60,21 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
+std::vector<std::int16_t> Driver::Listen(double seconds) {
+    Audio& audio = app_->engine.audio;
+    if (!audio.OpenRecorder()) throw std::runtime_error("sound cannot be recorded here");
+
+    std::vector<std::int16_t> samples;
+    for (long frame = 1; frame <= FramesIn(seconds); ++frame) {
+        Frame();
+        const size_t mixed = samples.size();
+        samples.resize(std::lround(frame * AudioClip::kSampleRate / frame_rate_) * Audio::kChannels);
+        audio.Mix(std::span(samples).subspan(mixed));
+    }
+    audio.Close();
+    return samples;
+}
+
 void Driver::ShiftClock(std::int64_t minutes) {
     app_->engine.clock.ShiftDate(minutes * 60);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/app/frame_pacer.h"
 #include "apps/app/options.h"
@@ -52,6 +53,8 @@ public:
     RenderReport Render(double seconds);
     Bitmap Picture();
     void Shot(const std::string& file);
+    /// Runs, and gives what was heard: left and right in turn, at `AudioClip::kSampleRate`.
+    std::vector<std::int16_t> Listen(double seconds);
     /// Whether a press would reach a control of that name.
     bool Reachable(std::string_view control) const;
     /// The centre of the first reachable control of that name.

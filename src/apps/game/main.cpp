@@ -6,6 +6,7 @@
 #include "apps/app/app.h"
 #include "apps/app/display.h"
 #include "apps/app/frame_pacer.h"
+#include "engine/core/log.h"
 #include "engine/input/system_events.h"
 
 namespace sidestreet {
@@ -18,6 +19,8 @@ void Play(Options options) {
     SystemEvents events;
     Device& device = app.engine.device;
     device.open_url = OpenUrl;
+
+    if (!app.engine.audio.OpenSpeakers()) Log::Info("There is no sound device, so the game runs silent");
 
     app.Launch();
     FramePacer pacer;

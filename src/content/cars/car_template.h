@@ -9,6 +9,11 @@ class WheelAsset;
 
 namespace sidestreet::content {
 
+struct CarModel;
+
+/// Makes `root` a car of that model.
+void BuildCar(Node& root, const CarModel& model);
+
 /// Registers "Cars/" + each model, "WheelAsset" and "Mods/MOD_CAR" with the world.
 void AddCarTemplates();
 

@@ -11,10 +11,11 @@ namespace sidestreet::content {
 
 /// Rear grip over the drift angle. It has to rise steeply: a flat curve either never slides or always spins.
 struct SlipProfile {
-    float loose = 0.65f;   // grip up to `opens`
-    float opens = 0.25f;   // share of 90 on the drift angle's scale
-    float firm = 2.2f;     // grip from `catches` on
-    float catches = 0.45f; // likewise a share of 90
+    float straight = 0.65f; // grip when running straight
+    float loose = 0.65f;    // grip at `opens`
+    float opens = 0.25f;    // share of 90 on the drift angle's scale
+    float firm = 2.2f;      // grip from `catches` on
+    float catches = 0.45f;  // likewise a share of 90
 };
 
 struct CarModel {
@@ -28,7 +29,6 @@ struct CarModel {
 
     int power;                  // hp
     float mass = 2000;          // kg as simulated; the garage shows 63 % of it
-    int max_rpm = 7000;         // before tuning
     float peak_power = 0.85f;   // the pitch at which it pulls hardest
     std::array<float, 6> gears; // ratios
     float rear_drive_share = 0.85f;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/ambient.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace sidestreet {
@@ -22,7 +23,7 @@ public:
 
 /// Moves every source on with the frames and, once an output is open, makes them heard. Until then it is silent and
 /// touches no device.
-class Audio {
+class Audio : public Tracked {
 public:
     static constexpr int kChannels = 2;
 
