@@ -12,7 +12,7 @@ constexpr float kSunElevation = 21; // degrees
 constexpr int kSkyWidth = 3072;
 constexpr int kSkyHeight = 384;
 constexpr int kCloudCoarseness = 3; // clouds are soft, and far dearer to work out than to enlarge
-constexpr int kReflectionSize = 256;
+constexpr int kReflectionSize = 384;
 
 constexpr Vec3 Rgb(std::uint32_t hex) {
     return Color::Hex(hex).rgb();
@@ -160,13 +160,21 @@ float Band(float value, float middle, float half_width) {
     return 1 - Step(half_width * 0.75f, half_width * 1.25f, std::abs(value - middle));
 }
 
+/// The walls, at a `height` that is the sine of the angle above the horizon.
+Vec3 StudioWalls(float bearing, float height, float coolness) {
+    const Vec3 neon = Lerp(Rgb(0xff9858), Rgb(0x88d8ff), coolness);
+    Vec3 color =
+        Lerp(Rgb(0x2c3038), Rgb(0x788296), Step(0.1f, 0.9f, height)) + neon * 0.26f * (1 - Step(0, 0.3f, height));
+    color = Lerp(color, Lerp(neon, Vec3{1}, 0.55f),
+                 Band(height, 0.2f, 0.04f) * Band(std::fmod(bearing + 45, 90.0f), 45, 30));
+    return Lerp(color, Rgb(0xc8ecff), Band(height, 0.2f, 0.17f) * Band(std::fmod(bearing, 90.0f), 45, 1.6f));
+}
+
 Vec3 StudioSurroundings(Vec3 direction) {
-    const float bearing = SkyUv(direction).x * 360;
-    Vec3 color = Lerp(Rgb(0x15161a), Rgb(0x3c424e), Step(-0.1f, 0.03f, direction.y));
-    color = Lerp(color, Rgb(0x707a8c), Step(0.1f, 0.9f, direction.y));
-    // Light strips along the walls, in the workshop's warm and cool.
-    const Vec3 strip = Lerp(Rgb(0xffb878), Rgb(0xa8dcff), Step(-0.5f, 0.5f, direction.x));
-    color = Lerp(color, strip, Band(direction.y, 0.2f, 0.045f) * Band(std::fmod(bearing + 45, 90.0f), 45, 33));
+    Vec3 color = StudioWalls(SkyUv(direction).x * 360, std::abs(direction.y), Step(-0.5f, 0.5f, direction.x));
+    // A car's flanks mostly mirror the floor, which in turn mirrors the walls.
+    if (direction.y < 0)
+        return Lerp(color * 0.62f, Rgb(0x101116), Step(0.1f, 0.6f, -direction.y)) * Step(-0.03f, 0.08f, -direction.y);
     if (direction.y < 0.3f) return color;
     const Vec2 ceiling = glm::abs(Vec2{direction.x, direction.z}) / direction.y;
     const float tubes = Band(ceiling.x, 0.42f, 0.14f) + Band(ceiling.x, 1.35f, 0.2f);

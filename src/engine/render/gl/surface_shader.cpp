@@ -102,12 +102,14 @@ vec4 Coated(vec3 base, vec3 light, vec2 openness) {
     vec3 sparkle = u_sun * (glint * glint * glint * openness.x);
     float gloss = u_finish.x;
 #if defined(PAINT)
-    // Baked shading dims the coat too, so that shut lines and arches stay dark.
     float clean = 1.0 - 0.88 * u_finish.z;
     base = mix(base, u_chameleon.rgb * 0.9, u_chameleon.a * smoothstep(0.2, 0.95, grazing) * 0.85);
-    vec3 body = base * (light * 0.8 + mirrored * 0.42);
-    float coat = 0.07 + 0.42 * rim * grazing;
-    vec3 highlights = mirrored * mirrored * mirrored * 0.24 + sparkle;
+    // Flakes in the paint mirror the surroundings in its own colour, and it deepens as it turns away.
+    // Pale paint has few of them, or white would pass for silver.
+    float pale = min(base.r, min(base.g, base.b));
+    vec3 body = base * mix(light * (0.78 - 0.3 * grazing) + mirrored * 0.56, light * 0.78 + 0.12, pale * 0.7);
+    float coat = 0.1 + 0.45 * rim * grazing;
+    vec3 highlights = mirrored * mirrored * mirrored * 0.3 + sparkle;
     return vec4((mix(body, mirrored, coat) + highlights * clean) * clean, 1.0);
 #elif defined(METAL)
     return vec4(base * mix(light * 0.95, mirrored * 1.25 + light * 0.12, 0.25 + 0.7 * gloss) + sparkle * gloss, 1.0);
