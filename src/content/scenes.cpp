@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/cars/car_template.h"
+#include "content/collision_layers.h"
 #include "content/sounds/sounds.h"
 #include "engine/engine.h"
 #include "game/common/tags.h"
@@ -8,6 +9,7 @@
 namespace sidestreet::content {
 
 void RegisterContent() {
+    SetUpCollisionLayers();
     AddCarTemplates();
     Engine& engine = Engine::Current();
     engine.ui.click_sound.Add(engine.audio, [&engine] { engine.audio.PlayCue(sounds::Click()); });

@@ -5,6 +5,7 @@
 #include "game/car/car_list.h"
 #include "game/car/mod_manager.h"
 #include "game/common/car_keys.h"
+#include "game/common/save_keys.h"
 #include "game/drive/gameplay_ui.h"
 #include "game/drive/levels/game_level_contorller.h"
 #include "game/services/ads_service.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kPositionKey = "car_pos";
 constexpr std::string_view kRotationKey = "car_rot";
 
 std::string SelectedSlot() {
-    return CarKeys::SlotName(SaveBridge::GetIntOP("Car", 0));
+    return CarKeys::SlotName(SaveBridge::GetIntOP(keys::kCar, 0));
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void CarSpawner::Spawn_Cars() {
 }
 
 void CarSpawner::SpawnCurrentCar() {
-    if (SceneFlow::InTestDrive()) return SpawnCar(SaveBridge::GetIntOP("TestDriveCar", 0));
+    if (SceneFlow::InTestDrive()) return SpawnCar(SaveBridge::GetIntOP(keys::kTestDriveCar, 0));
 
     std::vector<std::string> models = cars;
     models.insert(models.end(), car_mods.begin(), car_mods.end());

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/car/car.h"
+#include "game/common/save_keys.h"
 #include "game/drive/gameplay_ui.h"
 #include "game/services/save_bridge.h"
 
@@ -65,7 +66,7 @@ void DriftScoring::EndRun() {
         game_.total_reward = SaturatingAdd(game_.total_reward, coins);
         Gameplay_UI::AddToBank(coins);
         SaveBridge::SetIntOP("TotalDriftScore", TruncateToInt(total_drift_score));
-        SaveBridge::SetIntOP("TotalReward", game_.total_reward);
+        SaveBridge::SetIntOP(keys::kTotalReward, game_.total_reward);
     }
     drift_score = 0;
     drift_combo = 1;

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/car/car.h"
+#include "game/common/save_keys.h"
 #include "game/common/tags.h"
 #include "game/drive/levels/game_level_contorller.h"
 #include "game/drive/tutorial_manager.h"
@@ -69,7 +70,7 @@ bool Gameplay_UI::LevelIsOnNow() const {
 }
 
 void Gameplay_UI::AddToBank(int coins) {
-    SaveBridge::SetIntOP("Bank", SaturatingAdd(SaveBridge::GetIntOP("Bank", 0), coins));
+    SaveBridge::SetIntOP(keys::kBank, SaturatingAdd(SaveBridge::GetIntOP(keys::kBank, 0), coins));
 }
 
 void Gameplay_UI::BossPassed() {
@@ -78,7 +79,8 @@ void Gameplay_UI::BossPassed() {
 
 void Gameplay_UI::OfferRating() {
     constexpr std::string_view kOffered = "RateUsFirstLaunchShown";
-    if (SaveBridge::GetIntOP("FirstLaunch", 0) != 1 || SaveBridge::GetIntOP(kOffered, 0) != 0 || !rateUsWindow) return;
+    if (SaveBridge::GetIntOP(keys::kFirstLaunch, 0) != 1 || SaveBridge::GetIntOP(kOffered, 0) != 0 || !rateUsWindow)
+        return;
     rateUsWindow->Show();
     SaveBridge::SetIntOP(kOffered, 1);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/text_format.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "game/common/save_keys.h"
 #include "game/services/ads_service.h"
 #include "game/services/save_bridge.h"
 
@@ -12,7 +13,7 @@ using Services::AdsService;
 
 void PauseScreen::Pause() {
     AdsService::ShowInterstitial(Services::AdPlacement::PauseGameplayInterstitial);
-    bank_text->text = FormatGrouped(SaveBridge::GetIntOP("Bank", 0)) + " C";
+    bank_text->text = FormatGrouped(SaveBridge::GetIntOP(keys::kBank, 0)) + " C";
     SetPaused(!paused);
     const Vec2 place = ui::AnchoredPosition(*mrec_pause_position);
     AdsService::ShowMRec(place.x, place.y);

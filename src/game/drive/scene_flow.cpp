@@ -1,6 +1,7 @@
 #include "game/drive/scene_flow.h"
 
 #include "engine/ui/text.h"
+#include "game/common/save_keys.h"
 #include "game/common/tags.h"
 #include "game/drive/gameplay_ui.h"
 #include "game/services/ads_service.h"
@@ -12,7 +13,7 @@ namespace sidestreet {
 using Services::AdsService;
 
 bool SceneFlow::InTestDrive() {
-    return SaveBridge::GetIntOP("TestDriveMode", 0) == 1;
+    return SaveBridge::GetIntOP(keys::kTestDriveMode, 0) == 1;
 }
 
 void SceneFlow::BackToMenu() {

@@ -1,6 +1,7 @@
 #include "game/drive/tutorial_manager.h"
 
 #include "engine/ui/text.h"
+#include "game/common/save_keys.h"
 #include "game/drive/gameplay_ui.h"
 #include "game/drive/race/map_event.h"
 #include "game/services/save_bridge.h"
@@ -8,8 +9,7 @@
 namespace sidestreet {
 
 void TutorialManager::TryStartTutrorial() {
-    constexpr std::string_view kCompleted = "tutorialCompleted";
-    if (SaveBridge::GetBoolOP(kCompleted, false)) return Destroy();
+    if (SaveBridge::GetBoolOP(keys::kTutorialCompleted, false)) return Destroy();
 
     // A test drive has no invitations, and a level is about to hide them.
     const MapEvent* target = gameplayUi->invitations.GetStartMapEvent();
@@ -17,7 +17,7 @@ void TutorialManager::TryStartTutrorial() {
 
     SetTutotrialTargetAndText(*target);
     Start(WhileRaceNotStarted());
-    SaveBridge::SetBoolOP(kCompleted, true);
+    SaveBridge::SetBoolOP(keys::kTutorialCompleted, true);
 }
 
 void TutorialManager::SetTutotrialTargetAndText(const MapEvent& target) {

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "game/common/save_keys.h"
 #include "game/drive/gameplay_ui.h"
 #include "game/drive/levels/game_level_contorller.h"
 #include "game/services/levels.h"
@@ -58,7 +59,7 @@ void GameLevelUI::ShowWinPopup(int coins, const Prize& prize) {
     coinsRewardText->text = fmt::format("{} C", coins);
     Gameplay_UI::AddToBank(coins);
     SaveBridge::SetIntOP("TotalDriftScore", levelContorller->Score());
-    SaveBridge::SetIntOP("TotalReward", coins);
+    SaveBridge::SetIntOP(keys::kTotalReward, coins);
 
     specialPrize->SetActive(static_cast<bool>(prize));
     if (!prize) return;

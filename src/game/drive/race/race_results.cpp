@@ -4,6 +4,7 @@
 #include "engine/core/text_format.h"
 #include "engine/ui/text.h"
 #include "game/common/event_keys.h"
+#include "game/common/save_keys.h"
 #include "game/drive/gameplay_ui.h"
 #include "game/drive/race/finish_list.h"
 #include "game/drive/race/map_event.h"
@@ -79,7 +80,7 @@ void RaceResults::ShowOutcome(const char* title, const char* ok_caption) {
 
 void RaceResults::Pay(int coins) {
     Gameplay_UI::AddToBank(coins);
-    SaveBridge::SetIntOP("TotalReward", 0);
+    SaveBridge::SetIntOP(keys::kTotalReward, 0);
     ShowDoubleRewardWindow(coins);
 }
 
@@ -125,7 +126,7 @@ void RaceResults::ShowEnginePopup() {
 }
 
 void RaceResults::EngineOK() {
-    SaveBridge::SetIntOP("PerformancePopup", 1);
+    SaveBridge::SetIntOP(keys::kPerformancePopup, 1);
     game_.BackToMenu();
 }
 
