@@ -2,6 +2,7 @@
 
 #include "content/cars/car_template.h"
 #include "content/collision_layers.h"
+#include "content/garage/garage_scene.h"
 #include "content/sounds/sounds.h"
 #include "engine/engine.h"
 #include "game/common/tags.h"
@@ -14,9 +15,10 @@ void RegisterContent() {
     Engine& engine = Engine::Current();
     engine.ui.click_sound.Add(engine.audio, [&engine] { engine.audio.PlayCue(sounds::Click()); });
 
-    World::AddScene(std::string(scenes::kLaunch), {.build = [] {}});
+    World::AddScene(std::string(scenes::kLaunch),
+                    {.build = [] { World::Post([] { World::LoadScene(scenes::kMenu); }); }});
 
-    World::AddScene(std::string(scenes::kMenu), {.build = [] {}});
+    World::AddScene(std::string(scenes::kMenu), {.build = BuildGarageScene});
 
     World::AddScene(std::string(scenes::kOpenCity), {.build = [] {}});
 }

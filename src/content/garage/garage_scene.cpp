@@ -23,9 +23,10 @@ using namespace widgets;
 /// The livery editor's ray passes through its handle at this angle only: the canvas is 2000 x tan(half of it) high.
 constexpr float kFieldOfView = 39.6f;
 /// That lens is a long one, so the rig is stretched along its boom to fit a whole car in.
-constexpr float kBoomStretch = 1.62f;
-constexpr Vec3 kPivot{0, 0.3f, 0};
-constexpr Vec3 kFirstView{10, 218, 0};
+constexpr float kBoomStretch = 1.48f;
+constexpr Vec3 kPivot{0, 0.36f, 0};
+constexpr Vec3 kFirstView{9, 180, 0}; // toward the sign on the wall
+constexpr float kCarHeading = -46;
 
 void AddCamera() {
     Node& rig = World::Create("camera_rig", {kPivot, Euler(kFirstView)});
@@ -84,7 +85,7 @@ void BuildGarageScene() {
     auto& menu = canvas.Add<Menu>();
     ladder.menu = menu;
     menu.ladder = ladder;
-    menu.showroom.spawn = World::Create("spawn", {{0, kOriginHeight, 0}, {}});
+    menu.showroom.spawn = World::Create("spawn", {{0, kOriginHeight, 0}, Euler(0, kCarHeading, 0)});
     menu.parts.wheel_asset = AddWheelAsset(systems);
     menu.vinyl_browser.vinyl_manager = AddVinyls(systems);
 

@@ -119,7 +119,6 @@ void Menu::ShowEntryAd(bool first_launch) {
         Log::Info("Not First launch");
         AdsService::ShowInterstitial(AdPlacement::StartMenuSceneInterstitial);
     }
-    if (rateUsWindow) rateUsWindow->Show();
 }
 
 } // namespace sidestreet

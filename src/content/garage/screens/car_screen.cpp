@@ -34,7 +34,7 @@ void AddPurchase(Node& page, CarMarket& market) {
 
     const Place place = At(kBottomRight, {-kEdge, theme::kMargin}, kSideButton);
     const Action select{"SelectCar", [&market] { market.SelectCar(); }};
-    card.selectCarButton = AddButton(page, select, "", "check", place, Look::kPrimary).node();
+    card.selectCarButton = AddButton(page, select, "SELECT", "check", place, Look::kPrimary).node();
     card.cars_select_text = card.selectCarButton->At("Text").Require<ui::Text>();
     card.cars_select_text->name = "cars_select_text";
 

@@ -25,7 +25,7 @@ void AddFitmentScreen(Node& canvas, Menu& menu) {
     // Within the lowest fifth of the screen, where a drag does not turn the camera.
     Node& dock = AddPanel(page, "dock", Dock(100));
     const Action axle{"SetAdjustTarget", [&fitment] { fitment.SetAdjustTarget(); }};
-    Node& axle_button = AddButton(dock, axle, "", "swap_horiz", At(kMidLeft, {22, 0}, {170, 60})).node();
+    Node& axle_button = AddButton(dock, axle, "Front", "swap_horiz", At(kMidLeft, {22, 0}, {170, 60})).node();
     fitment.adjust_target_text = axle_button.At("Text").Require<ui::Text>();
     fitment.adjust_target_text->name = "adjust_target_text";
 

@@ -105,7 +105,8 @@ void AddTintPanel(Node& page, Menu& menu) {
         AddShape(button, "mirror_active", Fill(), kWhite, {.radius = 6, .outline = 3, .slant = theme::kSlant});
 
     const Action buy{"BuyVinyl", [&menu] { menu.vinyl_browser.BuyVinyl(); }};
-    Node& save = AddButton(panel, buy, "", "check", At(kBottom, {0, 16}, {176, theme::kTouch}), Look::kPrimary).node();
+    Node& save =
+        AddButton(panel, buy, "SAVE", "check", At(kBottom, {0, 16}, {176, theme::kTouch}), Look::kPrimary).node();
     menu.vinyl_browser.buy_text = save.At("Text").Require<ui::Text>();
 }
 

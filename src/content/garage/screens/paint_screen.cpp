@@ -31,7 +31,7 @@ void AddPicker(Node& dock, Menu& menu) {
 /// A button that shows the present choice, and moves on to the next.
 ui::Text& AddChoice(Node& dock, Action action, std::string text_name, std::string_view icon, float x, float width) {
     ui::Button& button =
-        AddButton(dock, std::move(action), "", icon, At(kMidLeft, {x, kLowerRow}, {width, theme::kTouch}));
+        AddButton(dock, std::move(action), "-", icon, At(kMidLeft, {x, kLowerRow}, {width, theme::kTouch}));
     auto& text = button.node().At("Text").Require<ui::Text>();
     text.name = std::move(text_name);
     text.style.size = 19;
