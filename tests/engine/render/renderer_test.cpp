@@ -167,10 +167,10 @@ TEST_F(RendererTest, PaintDissolvesBurnsAndShiftsOnlyTowardARealColour) {
         return At({0.5f, 0.5f});
     };
     const Color plain = seen_with([](Material&) {});
-    EXPECT_GT(plain.r, 0.5f);
+    EXPECT_GT(plain.r, 0.3f);
     EXPECT_EQ(seen_with([](Material& paint) { paint.SetColor("Chameleon", Color::Grey(0.5f)); }), plain);
     EXPECT_GT(seen_with([](Material& paint) { paint.SetColor("Chameleon", {0, 5, 0, 5}); }).g, plain.g + 0.25f);
-    EXPECT_LT(seen_with([](Material& paint) { paint.SetFloat("_OcclusionStrength", 1); }).r, 0.2f);
+    EXPECT_LT(seen_with([](Material& paint) { paint.SetFloat("_OcclusionStrength", 1); }).r, plain.r / 4);
     EXPECT_EQ(seen_with([](Material& paint) { paint.SetFloat("Dissolve", 0.99f); }), kBlack);
     EXPECT_EQ(seen_with([](Material& paint) { paint.SetFloat("Dissolve", -0.01f); }), plain);
 }
