@@ -52,7 +52,7 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
 
     Node& instruments = AddRect(driving, "instruments");
     AddInstruments(AddRect(instruments, "holder"), game, camera);
-    AddRect(driving, "chat", At(kTopLeft, {theme::kMargin, -280}, {380, 230}));
+    AddChat(driving, game);
     AddRaceReadouts(driving, game);
     Levels::GameLevelUI& level = AddLevelReadouts(driving, game);
     level.levelContorller = level_run;

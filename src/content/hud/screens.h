@@ -37,6 +37,9 @@ void AddMinimap(Node& parent, Gameplay_UI& game);
 void AddBigMap(Node& parent, Gameplay_UI& game);
 void AddTeleportDialog(Node& parent, Gameplay_UI& game);
 
+// chat.cpp
+void AddChat(Node& parent, Gameplay_UI& game);
+
 // race_screens.cpp
 void AddRaceReadouts(Node& parent, Gameplay_UI& game);
 void AddRaceConfirmation(Node& parent, Gameplay_UI& game);

@@ -8,7 +8,11 @@ namespace sidestreet {
 
 void Car::OnStep() {
     MeasureMotion();
-    if (isMine) Simulate();
+    if (isMine) {
+        Simulate();
+    } else {
+        sync.Online();
+    }
 }
 
 void Car::OnContact(const Contact& contact) {
@@ -17,6 +21,7 @@ void Car::OnContact(const Contact& contact) {
 
 void Car::Kill() {
     combat.Wreck(*this);
+    sync.SendKill();
 }
 
 void Car::MeasureMotion() {

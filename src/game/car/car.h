@@ -20,6 +20,7 @@
 #include "game/car/drivetrain/turbocharger.h"
 #include "game/car/looks/livery.h"
 #include "game/car/looks/saved_looks.h"
+#include "game/car/online/car_sync.h"
 #include "game/common/car_keys.h"
 
 namespace sidestreet {
@@ -131,6 +132,7 @@ public:
     Livery livery{*this};
     SavedLooks looks{*this};
     CarCombat combat;
+    CarSync sync{*this};
 
     Template smoke; // each wheel gets one
 

@@ -7,6 +7,8 @@
 #include "game/car/mod_manager.h"
 #include "game/common/tags.h"
 #include "game/services/save_bridge.h"
+#include "platform/rooms/network_view.h"
+#include "platform/rooms/rooms.h"
 
 namespace sidestreet {
 namespace {
@@ -33,6 +35,7 @@ void Car::OnCreate() {
     inputs.EBrakeValue = 0;
     Start(ShiftUp());
     combat.health = 100;
+    sync.Create();
 }
 
 void Car::OnStart() {
@@ -72,6 +75,8 @@ void Car::SetUpCar() {
     livery.SetBodyMeshes();
     if (tyres.drift_mode) tyres.drift_mode_active = true;
 
+    isOnline = platform::Rooms::IsConnected();
+    isMine = sync.OwnedHere();
     if (isMine) {
         ApplySavedSetUp();
     } else {
@@ -102,7 +107,8 @@ void Car::AddSmoke() {
 
 void Car::DropPlayerEffects() {
     camera_target.Cam->SetActive(false);
-    for (const CarRig::Corner& corner : rig.Corners()) corner.collider.node().Require<WheelSkidmarks>().SetEnabled(false);
+    for (const CarRig::Corner& corner : rig.Corners())
+        corner.collider.node().Require<WheelSkidmarks>().SetEnabled(false);
 }
 
 void Car::BecomeRemoteCopy() {
@@ -127,6 +133,7 @@ void Car::ApplySavedSetUp() {
     SetAllParts();
     SetMyWheels();
     livery.LoadVinyls();
+    if (isOnline) sync.SendCarData(platform::Receivers::Others());
 }
 
 } // namespace sidestreet

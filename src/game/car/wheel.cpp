@@ -42,9 +42,13 @@ void Wheel::SetUpWheel() {
 
 void Wheel::SetRim(int index) {
     const Node& rims = Rims();
-    for (int rim = 0; rim < rims.child_count() - 1; ++rim) rims.child(rim).SetActive(rim == index); // The last is the tyre.
+    for (int rim = 0; rim < RimCount(); ++rim) rims.child(rim).SetActive(rim == index);
     wheel->SetActive(index >= 0);
     collider->SetActive(index >= 0);
+}
+
+int Wheel::RimCount() const {
+    return Rims().child_count() - 1; // the last child is the tyre
 }
 
 void Wheel::LoadColor(float r, float g, float b) {

@@ -18,6 +18,7 @@ public:
     void SetUpWheel();
     /// A negative index takes the wheel off the car.
     void SetRim(int index);
+    int RimCount() const;
     void LoadColor(float r, float g, float b);
     void LoadSavedAdjust();
     /// Each value counts within -0.5 to 0.5.

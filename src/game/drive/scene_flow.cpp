@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/common/save_keys.h"
 #include "game/common/tags.h"
+#include "game/drive/chat_manager.h"
 #include "game/drive/gameplay_ui.h"
 #include "game/services/ads_service.h"
 #include "game/services/save_bridge.h"
@@ -33,6 +34,7 @@ void SceneFlow::Restart() {
 }
 
 void SceneFlow::BeginLeaving() {
+    if (game_.chatManager) game_.chatManager->OnPlayerLeft();
     ShowLoading();
     AdsService::HideMRec();
 }

@@ -58,6 +58,9 @@ private:
     friend class RoomClient;
     friend class RoomObjects;
 
+    /// Builds a template and tells the view on its root whose it is, before any creation callback.
+    static NetworkView& Instantiate(std::string_view template_name, const Pose& pose, bool copy);
+
     std::map<std::string, CallHandler, std::less<>> handlers_;
     std::uint16_t fixture_number_ = 0; // 0 for none
     bool copy_ = false;

@@ -24,6 +24,11 @@ std::string_view Describe(Refusal refusal) {
     return {};
 }
 
+bool IsName(std::string_view text) {
+    const auto is_control = [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
+    return text.size() <= protocol::kMaxName && std::ranges::none_of(text, is_control) && IsUtf8(text);
+}
+
 namespace protocol {
 namespace {
 
@@ -161,11 +166,6 @@ std::optional<Message> DecodeAny(std::span<const std::uint8_t> bytes, std::index
 }
 
 } // namespace
-
-bool IsName(std::string_view text) {
-    const auto is_control = [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
-    return text.size() <= kMaxName && std::ranges::none_of(text, is_control) && IsUtf8(text);
-}
 
 bool IsRoomTemplate(std::string_view name) {
     return name.starts_with(kRoomTemplateFolder);

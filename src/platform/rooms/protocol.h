@@ -42,6 +42,7 @@ enum class Audience : std::uint8_t { kOthers, kEverybody, kOnePlayer };
 
 // From a client. None names its sender: the server knows that from the connection.
 
+/// Answers the welcome; nothing counts before it.
 struct Hello {
     std::uint16_t revision = kRevision;
     std::string game_version;
@@ -87,6 +88,7 @@ using ToServer = std::variant<Hello, JoinLobby, CreateRoom, JoinRoom, LoadScene,
 
 // From the server.
 
+/// The server speaks first: ENet discards what arrives in one batch with the end of its handshake.
 struct Welcome {
     PlayerId player = kNobody;
     Milliseconds server_time = 0;
@@ -141,9 +143,6 @@ struct Pong {
 
 using ToClient = std::variant<Welcome, LobbyJoined, RoomList, RoomJoined, Refused, PlayerEntered, PlayerLeft,
                               SceneChosen, Spawned, Despawned, States, Called, Pong>;
-
-/// Whether `text` may stand as a name: short, UTF-8, and free of control characters.
-bool IsName(std::string_view text);
 
 /// Whether a room may create objects from this template.
 bool IsRoomTemplate(std::string_view name);

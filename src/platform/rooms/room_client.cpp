@@ -32,7 +32,7 @@ void RoomClient::Connect() {
         hosted_ = RoomServer::Start(*address); // fails at once when another game or a server has the port
         if (hosted_) Log::Info("Serving rooms on {}:{}", address->host, address->port);
     }
-    phase_ = Phase::kDialling;
+    phase_ = Phase::kConnecting;
     if (!address) return Disconnect("the server's address is not HOST:PORT");
     link_ = std::make_unique<ServerLink>(*address);
     awaiting_answer_ = true;
@@ -53,7 +53,7 @@ void RoomClient::Disconnect(std::string cause) {
 }
 
 void RoomClient::Ask(const ToServer& request) {
-    if (phase_ < Phase::kGreeting) return;
+    if (phase_ < Phase::kConnected) return;
     link_->Send(request);
     awaiting_answer_ = true;
 }
@@ -63,13 +63,12 @@ void RoomClient::Refuse(Refusal reason) {
 }
 
 Node& RoomClient::Instantiate(std::string_view template_name, const Pose& pose) {
-    Node& node = World::Instantiate(template_name, pose);
-    if (phase_ != Phase::kInRoom) return node;
-    own_ = node.Require<NetworkView>();
+    if (phase_ != Phase::kInRoom) return World::Instantiate(template_name, pose);
+    own_ = NetworkView::Instantiate(template_name, pose, false);
     own_announced_ = true;
     const auto& [at, turn] = pose;
     link_->Send(Spawn{++own_number_, std::string(template_name), {at.x, at.y, at.z}, {turn.x, turn.y, turn.z, turn.w}});
-    return node;
+    return own_->node();
 }
 
 void RoomClient::Call(const NetworkView& view, std::string_view name, Receivers receivers, std::string_view argument) {
@@ -88,10 +87,6 @@ void RoomClient::Call(const NetworkView& view, std::string_view name, Receivers 
 void RoomClient::Receive() {
     if (!link_) return;
     const ServerLink::Status status = link_->Exchange(awaiting_answer_ ? kPatience : 0ms);
-    if (phase_ == Phase::kDialling && status == ServerLink::Status::kOpen) {
-        phase_ = Phase::kGreeting;
-        Ask(Hello{.game_version = game_version});
-    }
     if (!World::LoadingScene()) others_.Restore();
 
     // A listener may disconnect, or start a scene load, at any point.
@@ -136,9 +131,10 @@ void RoomClient::SendState() {
 }
 
 void RoomClient::On(const Welcome& welcome) {
-    if (phase_ != Phase::kGreeting) return;
+    if (phase_ != Phase::kConnecting) return;
     phase_ = Phase::kConnected;
     self_ = welcome.player;
+    link_->Send(Hello{.game_version = game_version});
     events.connected();
 }
 

@@ -17,7 +17,7 @@ class ServerLink;
 /// This game's side of the conversation with the room server: what `Rooms` and `NetworkView` speak through.
 class RoomClient : public Tracked {
 public:
-    enum class Phase { kOffline, kDialling, kGreeting, kConnected, kInLobby, kInRoom };
+    enum class Phase { kOffline, kConnecting, kConnected, kInLobby, kInRoom };
 
     explicit RoomClient(std::string server);
     ~RoomClient();

@@ -11,7 +11,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kBatchInterval = 1000ms / kStatesPerSecond;
+// Shorter than the 50 ms between one player's states, so that none is overtaken by the next while it waits.
+constexpr auto kBatchInterval = 35ms;
 constexpr auto kListInterval = 250ms;
 constexpr float kSpawnCost = 60; // in messages: every other player builds a car for it
 
@@ -23,6 +24,7 @@ void RoomHub::OnConnected(PeerId peer) {
     player.peer = peer;
     player.id = ++last_id_;
     player.refilled_at = now_;
+    Send(player, Welcome{player.id, Time()});
 }
 
 void RoomHub::OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) {
@@ -73,7 +75,6 @@ void RoomHub::On(Player& player, const Hello& hello) {
     player.realm = &realms_[hello.game_version];
     player.realm->version = hello.game_version;
     ++player.realm->players;
-    Send(player, Welcome{player.id, Time()});
 }
 
 void RoomHub::On(Player& player, const JoinLobby&) {

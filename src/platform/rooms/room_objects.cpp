@@ -38,12 +38,7 @@ void RoomObjects::Clear() {
 void RoomObjects::Restore() {
     if (World::SceneName() != kRoomScene) return;
     for (auto& [owner, copy] : copies_) {
-        if (copy.view) continue;
-        World::Assemble([&] {
-            Node& node = World::Instantiate(copy.spawn.template_name, *PoseOf(copy.spawn));
-            copy.view = node.Get<NetworkView>() ? node.Get<NetworkView>() : &node.Add<NetworkView>();
-            copy.view->copy_ = true;
-        });
+        if (!copy.view) copy.view = NetworkView::Instantiate(copy.spawn.template_name, *PoseOf(copy.spawn), true);
     }
 }
 

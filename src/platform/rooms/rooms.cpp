@@ -52,13 +52,13 @@ void Rooms::JoinLobby() {
 
 void Rooms::CreateRoom(std::string name, RoomOptions options) {
     if (!IsConnected()) return Client().Refuse(Refusal::kNotConnected);
-    if (!protocol::IsName(name)) return Client().Refuse(Refusal::kBadOptions);
+    if (!IsName(name)) return Client().Refuse(Refusal::kBadOptions);
     Client().Ask(protocol::CreateRoom{std::move(name), std::move(options)});
 }
 
 void Rooms::JoinRoom(std::string name) {
     if (!IsConnected()) return Client().Refuse(Refusal::kNotConnected);
-    if (!protocol::IsName(name)) return Client().Refuse(Refusal::kNoSuchRoom);
+    if (!IsName(name)) return Client().Refuse(Refusal::kNoSuchRoom);
     Client().Ask(protocol::JoinRoom{std::move(name)});
 }
 

@@ -1,0 +1,210 @@
+#include "platform/rooms/room_hub.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "platform/rooms/samples.h"
+#include "support/mutation.h"
+
+namespace sidestreet::platform::protocol {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+/// Peer n is player n.
+class RoomHubTest : public testing::Test, private Outlet {
+protected:
+    RoomHubTest() { Log::SetThreshold(Log::Level::kError); }
+    ~RoomHubTest() override { Log::SetThreshold(Log::Level::kInfo); }
+
+    PeerId Arrive(const std::string& version = "1.0") {
+        hub.OnConnected(++last_peer);
+        Say(last_peer, Hello{.game_version = version});
+        return last_peer;
+    }
+
+    /// The first one in opens the room and its scene. Each gets a car.
+    PeerId Enter(const std::string& room) {
+        const PeerId peer = Arrive();
+        Say(peer, CreateRoom{room, {20, {{"game_mode", "free roam"}, {"hidden", "x"}}, {"game_mode"}}});
+        Say(peer, JoinRoom{room});
+        Say(peer, LoadScene{"open_city"});
+        Say(peer, kSampleSpawn);
+        return peer;
+    }
+
+    void Say(PeerId peer, const ToServer& message) { hub.OnMessage(peer, Encode(message)); }
+    void Pass(std::chrono::milliseconds time) { hub.Advance(now += time); }
+
+    template <class Message>
+    std::vector<Message> Heard(PeerId peer) {
+        std::vector<Message> found;
+        for (const ToClient& message : sent[peer]) {
+            if (const auto* wanted = std::get_if<Message>(&message)) found.push_back(*wanted);
+        }
+        return found;
+    }
+
+    RoomHub hub{*this};
+    std::map<PeerId, std::vector<ToClient>> sent;
+    std::vector<PeerId> dropped;
+    PeerId last_peer = 0;
+    std::chrono::milliseconds now{};
+
+private:
+    void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery) override {
+        sent[peer].push_back(DecodeToClient(message).value());
+    }
+    void Drop(PeerId peer) override { dropped.push_back(peer); }
+};
+
+TEST_F(RoomHubTest, TheLobbyListsItsOwnVersionsRoomsAndThenTheirChanges) {
+    const PeerId host = Enter("alpha"), watcher = Arrive(), stranger = Arrive("2.0");
+    Say(watcher, JoinLobby{});
+    Say(stranger, JoinLobby{});
+    Say(stranger, JoinRoom{"alpha"});
+    const RoomList first = Heard<RoomList>(watcher).at(0);
+    EXPECT_EQ(first.players_online, 2u);
+    EXPECT_EQ(first.rooms.at(0).properties, (RoomProperties{{"game_mode", "free roam"}}));
+    EXPECT_THAT(Heard<RoomList>(stranger).at(0).rooms, IsEmpty());
+    EXPECT_EQ(Heard<Refused>(stranger).at(0).reason, Refusal::kNoSuchRoom);
+
+    const PeerId guest = Enter("alpha");
+    Pass(1s);
+    EXPECT_EQ(Heard<RoomList>(watcher).back().rooms.at(0).player_count, 2);
+    EXPECT_EQ(Heard<Refused>(guest).at(0).reason, Refusal::kNameTaken);
+
+    hub.OnDisconnected(host);
+    hub.OnDisconnected(guest);
+    Pass(1s);
+    EXPECT_TRUE(Heard<RoomList>(watcher).back().rooms.at(0).closed);
+    EXPECT_EQ(Heard<RoomList>(watcher).back().players_online, 1u);
+}
+
+TEST_F(RoomHubTest, ALateJoinerGetsTheSceneAndTheCarsButNoOldCalls) {
+    const PeerId host = Enter("alpha");
+    Say(host, Spawn{2, "Cars/Mule"});
+    Say(host, Call{.view = {host, 2}, .name = "Wave"});
+    const PeerId late = Enter("alpha");
+    EXPECT_EQ(Heard<SceneChosen>(late).size(), 1u);
+    ASSERT_EQ(Heard<Spawned>(late).size(), 1u); // one car to a player
+    EXPECT_EQ(Heard<Spawned>(late)[0].spawn.template_name, "Cars/Mule");
+    EXPECT_THAT(Heard<Called>(late), IsEmpty());
+    EXPECT_THAT(Heard<PlayerEntered>(host), ElementsAre(Field(&PlayerEntered::player, late)));
+}
+
+TEST_F(RoomHubTest, OnlyTheMasterChoosesTheSceneAndTheEldestInherits) {
+    const PeerId master = Arrive(), second = Arrive(), third = Arrive();
+    Say(master, CreateRoom{"alpha"});
+    Say(second, JoinRoom{"alpha"});
+    Say(third, JoinRoom{"alpha"});
+    Say(second, LoadScene{"open_city"});
+    Say(master, LoadScene{"menu"});
+    Say(second, kSampleSpawn);
+    EXPECT_THAT(Heard<SceneChosen>(third), IsEmpty());
+    EXPECT_THAT(Heard<Spawned>(third), IsEmpty());
+
+    hub.OnDisconnected(master);
+    EXPECT_EQ(Heard<PlayerLeft>(third).at(0).master, second);
+    Say(second, LoadScene{"open_city"});
+    EXPECT_EQ(Heard<SceneChosen>(third).size(), 1u);
+}
+
+TEST_F(RoomHubTest, TheLatestStatesGoOutInOneBatchToEachOfTheOthers) {
+    const PeerId a = Enter("alpha"), b = Enter("alpha"), c = Enter("alpha");
+    Pass(1ms);
+    for (const PeerId peer : {a, b, c}) Say(peer, kSampleState);
+    Say(a, State{1, 999});
+    Pass(33ms);
+    EXPECT_THAT(Heard<States>(c), IsEmpty());
+    Pass(1ms);
+    Pass(50ms);
+    ASSERT_EQ(Heard<States>(c).size(), 1u);
+    EXPECT_THAT(Heard<States>(c)[0].states, ElementsAre(Field(&OwnedState::owner, a), Field(&OwnedState::owner, b)));
+    EXPECT_EQ(Heard<States>(c)[0].states[0].state.sent_at, 999u);
+}
+
+TEST_F(RoomHubTest, CallsReachTheirAudienceAndRoomsNeverHearEachOther) {
+    const PeerId a = Enter("alpha"), b = Enter("alpha"), c = Enter("alpha"), outsider = Enter("beta");
+    sent.clear();
+    Say(a, Call{Audience::kOthers, 0, {a, 1}, "others"});
+    Say(a, Call{Audience::kEverybody, 0, {kNobody, 1}, "all"});
+    Say(a, Call{Audience::kOnePlayer, c, {a, 1}, "one"});
+    Say(a, Call{Audience::kOnePlayer, outsider, {a, 1}, "leak"});
+    Say(a, kSampleState);
+    Pass(50ms);
+    const auto named = [](auto... names) { return ElementsAre(Field(&Called::name, names)...); };
+    EXPECT_THAT(Heard<Called>(a), named("all"));
+    EXPECT_THAT(Heard<Called>(b), named("others", "all"));
+    EXPECT_THAT(Heard<Called>(c), named("others", "all", "one"));
+    EXPECT_TRUE(sent[outsider].empty());
+}
+
+TEST_F(RoomHubTest, ForgedAndMisplacedMessagesChangeNothing) {
+    const PeerId victim = Enter("alpha"), forger = Enter("alpha"), idler = Arrive();
+    const PeerId mute = ++last_peer;
+    hub.OnConnected(mute);
+    sent.clear();
+
+    Say(forger, Call{.view = {victim, 1}, .name = "Kill_RPC"});
+    Say(forger, Call{.view = {forger, 2}, .name = "Kill_RPC"});
+    Say(forger, State{2});
+    Say(forger, Despawn{2});
+    Say(forger, Spawn{2, "Mods/MOD_CAR"});
+    Say(forger, Hello{.game_version = "2.0"});
+    Say(forger, CreateRoom{"second"});
+    for (const ToServer& message : {ToServer(kSampleSpawn), {kSampleState}, {Despawn{1}}, {Call{}}})
+        Say(idler, message);
+    Say(mute, JoinRoom{"alpha"});
+    Pass(1s);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(RoomHubTest, GarbageAndFloodsCostOnlyTheSendersConnection) {
+    Enter("alpha");
+    const PeerId babbler = Enter("alpha"), chatterer = Enter("alpha"), shouter = Enter("alpha");
+    const PeerId builder = Enter("alpha");
+    hub.OnMessage(babbler, Bytes{1, 2, 3});
+    for (int i = 0; i < 1000; ++i) Say(chatterer, Ping{});
+    for (int i = 0; i < 100; ++i) Say(shouter, Call{.argument = std::string(kMaxArgument, 'a')});
+    for (int i = 0; i < 20; ++i) Say(builder, kSampleSpawn);
+    EXPECT_THAT(dropped, ElementsAre(babbler, chatterer, shouter, builder));
+    EXPECT_EQ(Heard<PlayerLeft>(1).size(), 4u);
+}
+
+TEST_F(RoomHubTest, GreetingAStreamOfNewcomersIsNoFlood) {
+    const PeerId host = Enter("alpha");
+    for (int i = 0; i < 500; ++i) {
+        const PeerId guest = Enter("alpha");
+        Say(host, Call{Audience::kOnePlayer, guest, {host, 1}, "looks", std::string(kMaxArgument, 'a')});
+        Say(host, Call{Audience::kOnePlayer, guest, {host, 1}, "name", "host"});
+        hub.OnDisconnected(guest);
+    }
+    EXPECT_THAT(dropped, IsEmpty());
+}
+
+TEST_F(RoomHubTest, SurvivesAHundredThousandMutatedMessages) {
+    const PeerId host = Enter("Zoë"), guest = Enter("Zoë");
+    const std::vector<ToServer> samples = SampleRequests();
+    Rng rng(9);
+    for (int i = 0; i < 100'000; ++i) {
+        const auto peer = static_cast<PeerId>(rng.Range(10, 18));
+        if (i < 100 || std::erase(dropped, peer) > 0) {
+            hub.OnConnected(peer);
+            for (int done = 0, stage = rng.Range(0, 7); done < stage; ++done) {
+                if (done != 2 || peer % 2 == 0) Say(peer, done == 2 ? CreateRoom{"own"} : samples[done]);
+            }
+        }
+        hub.OnMessage(peer, Mutated(Encode(samples[rng.Range(0, static_cast<int>(samples.size()))]), rng));
+        Pass(1ms);
+        sent.clear();
+    }
+    Say(host, Call{.view = {host, 1}, .name = "still here"});
+    EXPECT_EQ(Heard<Called>(guest).size(), 1u);
+}
+
+} // namespace
+} // namespace sidestreet::platform::protocol

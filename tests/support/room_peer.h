@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "platform/rooms/server_link.h"
+
+namespace sidestreet {
+
+/// Calls `done` until it says so; false after that many seconds of the wall clock.
+inline bool Eventually(const std::function<bool()>& done, int seconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
+/// Another player with no game around it, who says to a real server whatever the test wants.
+class RoomPeer {
+public:
+    RoomPeer(std::uint16_t port, std::string version) : link({.port = port}) {
+        id = Await<platform::protocol::Welcome>().player;
+        Send(platform::protocol::Hello{.game_version = std::move(version)});
+    }
+
+    void Send(const platform::protocol::ToServer& message) {
+        link.Send(message);
+        link.Flush();
+    }
+
+    /// The next message of that kind; those before it are skipped. Throws when none comes.
+    template <class Message>
+    Message Await() {
+        std::optional<platform::protocol::ToClient> next;
+        const bool came = Eventually([&] {
+            link.Exchange(kPatience);
+            next = link.Receive();
+            return next && std::holds_alternative<Message>(*next);
+        });
+        if (!came) throw std::runtime_error(std::string("no ") + typeid(Message).name());
+        return std::get<Message>(*next);
+    }
+
+    platform::ServerLink link;
+    platform::PlayerId id = platform::kNobody;
+
+private:
+    static constexpr std::chrono::milliseconds kPatience{2};
+};
+
+} // namespace sidestreet
