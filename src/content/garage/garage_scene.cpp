@@ -22,15 +22,12 @@ using namespace widgets;
 
 /// The livery editor's ray passes through its handle at this angle only: the canvas is 2000 x tan(half of it) high.
 constexpr float kFieldOfView = 39.6f;
-/// That lens is a long one, so the rig is stretched along its boom to fit a whole car in.
-constexpr float kBoomStretch = 1.48f;
-constexpr Vec3 kPivot{0, 0.36f, 0};
+constexpr Vec3 kPivot{-0.25f, 0.36f, 0};
 constexpr Vec3 kFirstView{9, 180, 0}; // toward the sign on the wall
 constexpr float kCarHeading = -46;
 
 void AddCamera() {
     Node& rig = World::Create("camera_rig", {kPivot, Euler(kFirstView)});
-    rig.SetLocalScale({1, 1, kBoomStretch});
     Camera& camera = rig.AddChild("Main Camera", OrbitCamera::kRest).Add<Camera>();
     camera.field_of_view = kFieldOfView;
     camera.far_plane = 60;
@@ -85,6 +82,8 @@ void BuildGarageScene() {
     auto& menu = canvas.Add<Menu>();
     ladder.menu = menu;
     menu.ladder = ladder;
+    // The lens is a long one, so the camera stands further back to fit the longest car in.
+    menu.orbit.boom_stretch = {{4 / 3.0f, 1.78f}, {16 / 9.0f, 1.52f}};
     menu.showroom.spawn = World::Create("spawn", {{0, kOriginHeight, 0}, Euler(0, kCarHeading, 0)});
     menu.parts.wheel_asset = AddWheelAsset(systems);
     menu.vinyl_browser.vinyl_manager = AddVinyls(systems);

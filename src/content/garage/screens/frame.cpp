@@ -6,12 +6,9 @@ namespace sidestreet::content {
 using namespace widgets;
 
 void AddShade(Node& canvas) {
-    const auto add = [&](const Place& place, float lower, float upper) {
-        ui::Image& shade = AddShape(canvas, "shade", place, theme::kInk.WithAlpha(lower));
-        shade.gradient = theme::kInk.WithAlpha(upper);
-        shade.gradient_axis = ui::Axis::kVertical;
-    };
-    add(TopStrip(0, 110), 0, 0.7f);
+    ui::Image& shade = AddShape(canvas, "shade", TopStrip(0, 130), theme::kInk.WithAlpha(0));
+    shade.gradient = theme::kInk.WithAlpha(0.85f);
+    shade.gradient_axis = ui::Axis::kVertical;
 }
 
 Node& AddWallet(Node& canvas, Menu& menu) {

@@ -9,7 +9,7 @@ using namespace widgets;
 using Levels::MenuLevelController;
 
 constexpr Vec2 kCellSize{220, 270};
-constexpr float kCellPitch = 198;
+constexpr float kCellPitch = 196;
 constexpr float kShrinkReach = 4 * kCellPitch;
 
 Levels::LevelCell AddCell(Node& content, float x, int index, const Sprite& map) {
@@ -69,7 +69,7 @@ void AddDetails(Node& page, MenuLevelController& ladder) {
         AddPicture(AddRect(prize, "icon", At(kMidLeft, {8, 0}, {72, 72})), "icon", Sized({72, 72}));
     AddLabel(prize, "caption", "PRIZE", At(kTopLeft, {88, -12}, {100, 20}), theme::kCaption.Colored(theme::kGold));
     ladder.specialPrizeText =
-        AddLabel(prize, "specialPrizeText", "", Fill(88, 8, 6, 34), theme::kBody.Sized(17).TopAligned());
+        AddLabel(prize, "specialPrizeText", "", Fill(88, 8, 6, 34), theme::kBody.Sized(16).TopAligned());
 
     const Action start{"PlayLevelButtonClickHandler", [&ladder] { ladder.PlayLevelButtonClickHandler(); }};
     ladder.startButton =
@@ -79,7 +79,7 @@ void AddDetails(Node& page, MenuLevelController& ladder) {
 } // namespace
 
 void AddLadderScreen(Node& canvas, MenuLevelController& ladder) {
-    Node& page = AddModal(canvas, "levelsPanel", theme::kInk);
+    Node& page = AddBackdrop(canvas, "levelsPanel");
     ladder.levelsPanel = page;
     ladder.levelsSo = LevelLadder();
     AddHeader(page, "DRIFT LEVELS", {"LevelsPanelToggle:false", [&ladder] { ladder.LevelsPanelToggle(false); }});

@@ -45,6 +45,20 @@ Node& AddScreen(Node& canvas, std::string name, std::string title, Menu& menu) {
     return page;
 }
 
+Node& AddBackdrop(Node& canvas, std::string name) {
+    Node& page = AddModal(canvas, std::move(name), theme::kInk);
+    auto& veil = page.Require<ui::Image>();
+    veil.gradient = Color::Hex(0x20243a);
+    veil.gradient_axis = ui::Axis::kVertical;
+    for (const auto& [x, width] : {std::pair{-330.0f, 150.0f}, {-210.0f, 36.0f}, {-166.0f, 12.0f}}) {
+        ui::Image& stripe = AddShape(page, "stripe", {kBottomRight, kTopRight, kCenter, {x, 0}, {width, 0}},
+                                     theme::kAccentDeep.WithAlpha(0.02f), {.slant = 2 * theme::kSlant});
+        stripe.gradient = theme::kAccent.WithAlpha(0.2f);
+        stripe.gradient_axis = ui::Axis::kVertical;
+    }
+    return page;
+}
+
 Node& AddLamp(Node& control) {
     Node& lamp = AddShape(control, "lamp", Fill(), theme::kAccent.WithAlpha(0.2f), {.radius = theme::kRadius}).node();
     AddAccent(lamp, "frame", Fill(), {.radius = theme::kRadius, .outline = 2.5f});

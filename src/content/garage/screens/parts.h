@@ -22,6 +22,9 @@ void AddHeaderTitle(Node& parent, std::string title);
 /// A page whose back button calls `Menu::Back`.
 Node& AddScreen(Node& canvas, std::string name, std::string title, Menu& menu);
 
+/// A hidden page that covers the workshop, and takes every press.
+Node& AddBackdrop(Node& canvas, std::string name);
+
 /// An accent frame that marks `control` as the chosen one. It starts hidden.
 Node& AddLamp(Node& control);
 /// A control with no click of its own: the menu's tap dispatch answers it.

@@ -50,7 +50,7 @@ ui::Polyline& AddDynoLine(Node& graph, std::string name, Color color) {
 }
 
 void AddDyno(Node& page, Dyno& dyno) {
-    Node& panel = AddPanel(page, "dyno", At(kTopRight, {-theme::kMargin, -78}, {232, 182}));
+    Node& panel = AddPanel(page, "dyno", At(kTopRight, {-theme::kMargin, -78}, {232, 182}), theme::kSheet);
     const ui::TextStyle legend = theme::kCaption.Sized(12);
     AddLabel(panel, "legend", "POWER", At(kTopLeft, {14, -8}, {90, 18}), legend.Colored(theme::kAccent));
     AddLabel(panel, "legend", "TORQUE", At(kTopRight, {-14, -8}, {90, 18}),

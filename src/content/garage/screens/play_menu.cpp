@@ -1,3 +1,4 @@
+#include "content/cars/icons.h"
 #include "content/garage/screens/screens.h"
 #include "content/levels.h"
 #include "game/common/event_keys.h"
@@ -17,6 +18,7 @@ struct Mode {
     std::string progress; // what the percentage counts
     std::string name;     // of its gauge
     Sprite picture;
+    BodyId car;
 };
 
 SliderWithPercent AddModeCard(Node& row, Action action, const Mode& mode) {
@@ -29,11 +31,12 @@ SliderWithPercent AddModeCard(Node& row, Action action, const Mode& mode) {
     ui::Image& fade = AddShape(window, "fade", BottomStrip(0, 130), theme::kSheet);
     fade.gradient = theme::kSheet.WithAlpha(0);
     fade.gradient_axis = ui::Axis::kVertical;
+    AddPicture(window, "car", At(kBottom, {10, 18}, {360, 180}), CarIcon(mode.car));
 
     Node& badge =
         AddAccent(card, "badge", At(kTopLeft, {28, -236}, {64, 54}), {.radius = 6, .slant = theme::kSlant}).node();
     AddIcon(badge, mode.icon, Sized({36, 36}));
-    AddLabel(card, "title", mode.title, At(kTopLeft, {108, -236}, {290, 54}), theme::kTitle.Sized(40));
+    AddLabel(card, "title", mode.title, At(kTopLeft, {108, -236}, {290, 54}), theme::kTitle);
     AddLabel(card, "blurb", mode.blurb, TopStrip(308, 70, 26), theme::kBody.TopAligned());
 
     AddLabel(card, "caption", mode.progress, At(kBottomLeft, {26, 46}, {240, 24}), theme::kCaption);
@@ -44,7 +47,7 @@ SliderWithPercent AddModeCard(Node& row, Action action, const Mode& mode) {
 } // namespace
 
 void AddPlayMenu(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder) {
-    Node& page = AddModal(canvas, "playsingleSubmenu", theme::kInk.WithAlpha(0.94f));
+    Node& page = AddBackdrop(canvas, "playsingleSubmenu");
     menu.playsingleSubmenu = page;
     AddHeader(page, "PLAY", {"PlaySingleSubmenuToggle:false", [&menu] { menu.PlaySingleSubmenuToggle(false); }});
 
@@ -62,14 +65,16 @@ void AddPlayMenu(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder) 
                      .icon = "location_city",
                      .progress = "RACES WON",
                      .name = "openWorldSlider",
-                     .picture = levels.mapSprites.front()});
+                     .picture = levels.mapSprites.front(),
+                     .car = BodyId::Solenne});
     progress.levelsSlider = AddModeCard(row, {"LevelsPanelToggle:true", [&ladder] { ladder.LevelsPanelToggle(true); }},
                                         {.title = "DRIFT LEVELS",
                                          .blurb = "Reach the score before the clock runs out, and win coins and parts.",
                                          .icon = "emoji_events",
                                          .progress = "LEVELS PASSED",
                                          .name = "levelsSlider",
-                                         .picture = levels.mapSprites.back()});
+                                         .picture = levels.mapSprites.back(),
+                                         .car = BodyId::Corso});
 }
 
 } // namespace sidestreet::content

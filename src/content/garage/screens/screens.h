@@ -5,7 +5,7 @@
 // Each builds one piece of the garage's canvas, and binds it to the menu.
 namespace sidestreet::content {
 
-/// Darkens the top and bottom edges, so that type reads over any wall.
+/// Darkens the top edge, so that type reads over any wall.
 void AddShade(Node& canvas);
 /// The coins at the top right of every screen. Returns their row, which has room for one more readout.
 Node& AddWallet(Node& canvas, Menu& menu);

@@ -13,7 +13,7 @@ namespace {
 constexpr float kEaseRate = 0.1f;
 constexpr float kLowPitch = 3; // degrees; a drag stops lowering the camera here
 constexpr float kMaxPitch = 50;
-constexpr float kSwingPitch = 10;       // the lowest that a swing ends at
+constexpr float kSwingPitch = 9;        // the lowest that a swing ends at
 constexpr float kSwingBreakDrag = 0.1f; // a drag this strong takes over from a swing
 constexpr float kWallGap = 0.1f;        // m
 
@@ -43,6 +43,13 @@ bool PartOfCar(const Node& node) {
 void OrbitCamera::Start() {
     cam = Handle<Camera>(Camera::Main())->node();
     cam_default_pos = rig().position();
+    home_view_ = -rig().forward();
+    FitToScreen();
+}
+
+void OrbitCamera::FitToScreen() {
+    const Vec2 screen = Device::Current().screen_size;
+    rig().SetLocalScale({1, 1, boom_stretch(screen.x / screen.y)});
 }
 
 Node& OrbitCamera::rig() const {
@@ -52,6 +59,7 @@ Node& OrbitCamera::rig() const {
 void OrbitCamera::Step(const ScreenModes& modes, VinylGrip grip, Vec2& drag) {
     if (cinema_cam) return rig().Rotate(cam_rotations / 100.0f);
 
+    FitToScreen();
     if (!modes.performance_mode) {
         cam->SetLocalPosition(Lerp(cam->local_position(), kRest * Vec3{1, 1, zoom}, kEaseRate));
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/curve.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "game/garage/fwd.h"
@@ -28,20 +29,24 @@ public:
     void ResetPivot() { MovePivot(cam_default_pos); }
     /// Swings round until it looks from that direction, or the player takes over.
     void SwingTo(Vec3 from_pivot);
+    void SwingHome() { SwingTo(home_view_); }
 
     Handle<Node> cam;
     float zoom = 1; // a share of the distance; on the performance screen, the size of the list
 
     // Set by the scene.
-    bool cinema_cam = false; // a turntable instead of the orbit
-    Vec3 cam_rotations;      // of the turntable, in hundredths of a degree a step
+    Curve boom_stretch{{1, 1}}; // of the rig along the camera's line, by the screen's width over its height
+    bool cinema_cam = false;    // a turntable instead of the orbit
+    Vec3 cam_rotations;         // of the turntable, in hundredths of a degree a step
 
 private:
     void RotateCamera(Vec2& drag);
     void Swing();
+    void FitToScreen();
     void RaycastCamera();
 
     Vec3 cam_default_pos;
+    Vec3 home_view_;
     std::optional<Vec2> swing_target_; // pitch and yaw
 };
 

@@ -53,6 +53,7 @@ void VinylBrowser::Close() {
     menu_.modes.livery_editor_mode = false;
     menu_.orbit.zoom = 1;
     menu_.orbit.ResetPivot();
+    menu_.orbit.SwingHome();
     menu_.car->RemoveMeshColliders();
     menu_.car->Start(menu_.car->disable_livery_cam());
 }

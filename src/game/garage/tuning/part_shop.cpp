@@ -20,7 +20,7 @@ constexpr Vec3 kWheelView{1, 0, 0.3f};
 Vec3 ViewOf(const Node& variant, const Node& car) {
     const MeshRenderer* renderer = variant.Get<MeshRenderer>();
     const Vec3 center = car.ToLocalPoint(renderer ? renderer->WorldBounds().center() : variant.position());
-    return {1.5f, 0.55f + center.y, center.z};
+    return {1.5f, 0.4f + center.y * 0.6f, center.z};
 }
 
 /// `view` is in the car's axes and from its right; the camera keeps to the side that it is on.
@@ -152,6 +152,7 @@ void PartShop::Close() {
     menu_.modes.customization_part_mode = false;
     menu_.car->SetAllParts();
     menu_.car->SetMyWheels();
+    menu_.orbit.SwingHome(); // the hub takes no drags of the mouse
 }
 
 void PartShop::StepDissolve() {
