@@ -11,7 +11,7 @@ class Engine;
 /// Where the game is seen: a window, real or in memory, and the renderer that fills it.
 class Display {
 public:
-    explicit Display(const WindowOptions& options) : window(options), renderer(window) {}
+    explicit Display(const WindowOptions& options);
 
     /// Draws the world and the UI as they stand between the last two steps.
     void Draw(Engine& engine);

@@ -59,7 +59,10 @@ TextureRef ShadowBlot() {
 
 TextureRef NeonPool() {
     static const TextureRef texture = Formula(64, [](Vec2 point) {
-        return kWhite.WithAlpha(std::pow(Clamp01(1 - BeyondFootprint(point, {0.3f, 0.48f})), 2.0f));
+        // Brightest just outside the sills, and dim under the car, which must keep its shadow to look planted.
+        const float beyond = BeyondFootprint(point, {0.2f, 0.42f});
+        return kWhite.WithAlpha(std::pow(Clamp01(1 - beyond), 2.2f) *
+                                (0.1f + 0.9f * glm::smoothstep(0.0f, 0.34f, beyond)));
     });
     return texture;
 }

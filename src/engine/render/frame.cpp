@@ -153,6 +153,16 @@ void Frame::GatherRehearsal() {
     Sort(items);
 }
 
+std::vector<TextureRef> Frame::Textures() const {
+    std::vector<TextureRef> textures;
+    const auto add = [&](const TextureRef& texture) {
+        if (texture && std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+    };
+    for (const TextureRef& texture : {lighting.shade.texture, lighting.reflections, lighting.sky}) add(texture);
+    for (const FrameItem& item : items) add(item.material->texture);
+    return textures;
+}
+
 void Frame::Gather(const Snapshot& snapshot) {
     *this = {.view = snapshot.view, .lighting = snapshot.lighting};
     for (const Snapshot::Item& item : snapshot.items) {

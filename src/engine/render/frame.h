@@ -38,6 +38,9 @@ struct Frame {
     void GatherRehearsal();
     void Gather(const Snapshot& snapshot);
 
+    /// Those of the items and the lighting, each once.
+    std::vector<TextureRef> Textures() const;
+
     View view;
     Lighting lighting;
     float time = 0.0f; // s; moves the water

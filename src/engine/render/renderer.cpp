@@ -51,6 +51,10 @@ void Renderer::Draw(const DrawList& overlay) {
     if (SceneLighting* lighting = World::Find<SceneLighting>(); lighting != rehearsed.get()) {
         rehearsed = lighting;
         frame.GatherRehearsal();
+        // Art lives as long as the process, so without this each scene would carry the other's about.
+        std::vector<TextureRef> in_use = frame.Textures();
+        for (const DrawList::Batch& batch : overlay.Batches()) in_use.push_back(batch.state.texture);
+        gpu.KeepOnly(in_use);
         draw_frame();
     }
 

@@ -3,7 +3,7 @@
 namespace sidestreet::content::workshop {
 namespace {
 
-constexpr Vec3 kAmbient{0.2f, 0.215f, 0.28f};
+constexpr Vec3 kAmbient{0.16f, 0.175f, 0.24f};
 constexpr Vec3 kFromStage{0.2f, 0.21f, 0.23f}; // what spills from the lights over the car
 constexpr Vec3 kDownLight{1.0f, 0.86f, 0.68f};
 
@@ -47,7 +47,7 @@ Vec3 LightOn(Wall wall, Vec3 point, Vec3 normal) {
     for (const float x : kDownLightXs) {
         const Vec3 to_lamp = Vec3{x, kDownLightHeight + 0.25f, kHalfWidth - 0.3f} - point;
         const float cone = glm::smoothstep(0.68f, 0.93f, Normalized(to_lamp).y);
-        light += kDownLight * cone * FallOff(glm::length(to_lamp), 4.4f) * Incidence(normal, to_lamp) * 1.7f;
+        light += kDownLight * cone * FallOff(glm::length(to_lamp), 4.4f) * Incidence(normal, to_lamp) * 1.35f;
     }
     // Corners and the foot of the wall see less of the room.
     const float cramped = std::min(point.y * 1.4f + (kHalfWidth - point.z) * 0.45f, kHalfWidth - std::abs(point.x));

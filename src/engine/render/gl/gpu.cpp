@@ -63,6 +63,12 @@ void Gpu::BeginFrame() {
     stats_ = {};
 }
 
+void Gpu::KeepOnly(const std::vector<TextureRef>& textures) {
+    meshes_ = {};
+    textures_.Sweep(
+        [&](const Texture* texture) { return std::ranges::count(textures, texture, &TextureRef::get) == 0; });
+}
+
 void Gpu::Bind(const MeshRef& mesh) {
     const auto [copy, fresh] = meshes_.Find(mesh);
     if (fresh) copy.Upload(*mesh, GL_STATIC_DRAW);
@@ -89,9 +95,7 @@ TextureCopy& Gpu::CopyOf(const TextureRef& texture) {
 }
 
 void Gpu::Preload(std::vector<TextureRef> textures) {
-    std::erase_if(textures, [&](const TextureRef& texture) { return !texture || CopyOf(texture).revision != 0; });
-    std::ranges::sort(textures);
-    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    std::erase_if(textures, [&](const TextureRef& texture) { return CopyOf(texture).revision != 0; });
 
     // No more are under way than there are cores, which also bounds the memory of pictures that wait their turn.
     const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -38,12 +39,14 @@ public:
 
     /// Frees the copies of what has died and restarts the count.
     void BeginFrame();
+    /// Frees every copy but those of these textures. Whatever is needed again is made again.
+    void KeepOnly(const std::vector<TextureRef>& textures);
 
     void Bind(const MeshRef& mesh);
     /// Colours come out of it multiplied by their alpha, unless the texture glows. None reads as black.
     void Bind(int unit, const TextureRef& texture);
     void Bind(int unit, const Target& target);
-    /// Paints and uploads those that have no copy yet, on all cores at once. Empty references are skipped.
+    /// Paints and uploads those that have no copy yet, on all cores at once.
     void Preload(std::vector<TextureRef> textures);
     TextureCopy& CopyOf(const TextureRef& texture);
     /// Builds the smaller levels of the bound texture, and samples them from now on.
@@ -68,8 +71,11 @@ private:
             if (fresh) entry = {original, Copy{}};
             return {entry.copy, fresh};
         }
-        void Sweep() {
-            std::erase_if(entries_, [](const auto& pair) { return pair.second.original.expired(); });
+        /// Drops the copies of the dead, and of the living that are `unwanted`.
+        void Sweep(const std::function<bool(const Original*)>& unwanted = {}) {
+            std::erase_if(entries_, [&](const auto& pair) {
+                return pair.second.original.expired() || (unwanted && unwanted(pair.first));
+            });
         }
 
     private:

@@ -137,7 +137,7 @@ vec3 Dissolve() {
 void main() {
     vec4 texel = vec4(1.0);
 #ifdef TEXTURED
-    texel = texture(u_texture, v_uv.xy);
+    texel = texture(u_texture, v_uv.xy, -0.6); // errs toward the sharper level
 #endif
 #ifdef CUTOUT
     if (texel.a < 0.4) discard;

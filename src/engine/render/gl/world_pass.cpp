@@ -102,12 +102,7 @@ void WorldPass::Draw(const Frame& frame, const Color& background) {
     world_to_clip_ = frame.view.WorldToClip();
     variants_in_frame_.clear();
     if (!frame.loose.indices.empty()) loose_.Upload(frame.loose, GL_STREAM_DRAW);
-    std::vector<TextureRef> textures{frame.lighting.shade.texture, frame.lighting.reflections, frame.lighting.sky};
-    for (const FrameItem& item : frame.items) {
-        if (item.material->texture && item.material->texture != textures.back())
-            textures.push_back(item.material->texture);
-    }
-    gpu_.Preload(std::move(textures));
+    gpu_.Preload(frame.Textures());
     gpu_.Bind(kShadeUnit, frame.lighting.shade.texture);
     gpu_.Bind(kReflectionUnit, frame.lighting.reflections);
 
