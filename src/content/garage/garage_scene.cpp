@@ -55,7 +55,7 @@ void AddScreens(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder) {
     AddPerformanceScreen(canvas, menu);
     AddPaintScreen(canvas, menu);
     AddLiveryScreen(canvas, menu);
-    menu.Online = AddScreen(canvas, "Online", "ONLINE", menu);
+    AddLobbyScreen(canvas, menu);
     AddPlayMenu(canvas, menu, ladder);
     AddLadderScreen(canvas, ladder);
     AddWallet(canvas, menu);

@@ -25,6 +25,7 @@ constexpr float kFlashOpacity = 0.3f;
 
 void Menu::OnStep() {
     ShowPanels();
+    if (modes.online_mode) lobby.Step();
     hints.Step();
     if (global_loading->active()) global_loading_icon->Rotate({0, 0, kSpinnerTurn});
     if (modes.paint_mode) paint.Step();

@@ -12,6 +12,7 @@
 #include "game/garage/livery/vinyl_editor.h"
 #include "game/garage/market/car_market.h"
 #include "game/garage/market/showroom.h"
+#include "game/garage/online_lobby.h"
 #include "game/garage/paint/paint_shop.h"
 #include "game/garage/screen_modes.h"
 #include "game/garage/settings_screen.h"
@@ -81,6 +82,7 @@ public:
     Showroom showroom{*this};
     CarMarket market{*this};
     SettingsScreen settings{*this};
+    OnlineLobby lobby{*this};
     PartShop parts{*this};
     FitmentScreen fitment{*this};
     PerformanceShop performance{*this};

@@ -46,7 +46,7 @@ void Menu::PlaySingleSubmenuToggle(bool open) {
 void Menu::Back() {
     if (std::exchange(iap_mode, false)) return;
 
-    if (std::exchange(modes.online_mode, false)) modes.main_mode = true;
+    if (modes.online_mode) lobby.Close();
     if (modes.cars_mode) BackFromCars();
     if (std::exchange(modes.settings_mode, false)) modes.main_mode = true;
     if (std::exchange(modes.customization_mode, false)) modes.main_mode = true;

@@ -52,6 +52,7 @@ void Menu::OnStart() {
 
     modes.main_mode = true;
     orbit.Start();
+    lobby.Start();
     bank = SaveBridge::GetIntOP(keys::kBank, 0);
     ResetBank();
 

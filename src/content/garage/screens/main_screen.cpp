@@ -43,6 +43,7 @@ void AddMainScreen(Node& canvas, Menu& menu) {
     AddTile(tiles, {"GoCustomization", [&menu] { menu.GoCustomization(); }}, "TUNING", "build", Sized(kTile));
     AddTile(tiles, {"GoCars", [&menu] { menu.market.GoCars(); }}, "GARAGE", "garage", Sized(kTile));
     AddTile(tiles, {"View_Cars", [&menu] { menu.market.View_Cars(); }}, "MARKET", "storefront", Sized(kTile));
+    AddTile(tiles, {"GoOnline", [&menu] { menu.lobby.GoOnline(); }}, "ONLINE", "public", Sized(kTile));
 
     const Action free_car{"View_Free_Car", [&menu] { menu.market.View_Free_Car(); }};
     const Place left_edge = At(kTopLeft, {theme::kMargin, -124}, {84, 72});

@@ -14,6 +14,7 @@ void AddHintBanner(Node& canvas, Menu& menu);
 /// Its child "entries" is a column down the right edge, for buttons of 72 by 72.
 void AddMainScreen(Node& canvas, Menu& menu);
 void AddSettingsScreen(Node& canvas, Menu& menu);
+void AddLobbyScreen(Node& canvas, Menu& menu);
 void AddCarScreen(Node& canvas, Menu& menu);
 void AddPlayMenu(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder);
 void AddLadderScreen(Node& canvas, Levels::MenuLevelController& ladder);
