@@ -25,5 +25,7 @@ inline Json ToJson(Vec3 vector) {
 
 // save_commands.cpp
 Command Get, Set;
+// game_commands.cpp
+Command ListCars, DescribeWorld, Place;
 
 } // namespace sidestreet::commands

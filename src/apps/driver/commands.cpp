@@ -117,6 +117,9 @@ const std::map<std::string, Command*> kCommands{
     {"get", Get},
     {"set", Set},
     {"clock", ShiftClock},
+    {"cars", ListCars},
+    {"world", DescribeWorld},
+    {"place", Place},
     {"stats", Stats},
 };
 

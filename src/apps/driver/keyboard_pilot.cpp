@@ -1,0 +1,104 @@
+#include "apps/driver/keyboard_pilot.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
+#include "game/car/car.h"
+#include "game/common/tags.h"
+
+namespace sidestreet {
+namespace {
+
+constexpr float kCornering = 17; // m/s², sideways
+constexpr float kBraking = 11;   // m/s²
+constexpr float kFlatOut = 100;  // m/s
+
+const Car& PlayersCar() {
+    const Node* node = World::FindWithTag(tags::kPlayer);
+    if (!node) throw std::runtime_error("there is no player's car");
+    return node->Require<Car>();
+}
+
+float SpeedOf(const Car& car) {
+    return glm::length(car.rig.carRigidBody->velocity());
+}
+
+/// Degrees to the right of the nose.
+float BearingOf(const Car& car, Vec3 point) {
+    const Vec3 ahead = car.node().ToLocalPoint(point);
+    return Degrees(std::atan2(ahead.x, ahead.z));
+}
+
+} // namespace
+
+void KeyboardPilot::Hold(Key key, bool down) {
+    if (std::exchange(held_[key], down) != down) driver_.Push(KeyEvent{key, down});
+}
+
+void KeyboardPilot::Steer(float turn) {
+    Hold(Key::kA, turn < -1);
+    Hold(Key::kD, turn > 1);
+}
+
+void KeyboardPilot::LetGo() {
+    for (const auto& [key, down] : held_) Hold(key, false);
+}
+
+void KeyboardPilot::DriveToward(Vec3 point, float speed) {
+    const Car& car = PlayersCar();
+    slow_frames_ = SpeedOf(car) < 1 && !car.WaitMode ? slow_frames_ + 1 : 0;
+    if (slow_frames_ > 90) reversing_frames_ = 90; // against something: back out
+
+    if (reversing_frames_ > 0) {
+        --reversing_frames_;
+        slow_frames_ = 0;
+        Steer(-BearingOf(car, point));
+        Hold(Key::kW, false);
+        Hold(Key::kS, true);
+    } else {
+        // Allowing for how far the nose will still swing keeps the taps from weaving.
+        const float swing = Degrees(car.rig.carRigidBody->angular_velocity().y) * 0.2f;
+        Steer((BearingOf(car, point) - swing) / 1.5f);
+        Hold(Key::kW, SpeedOf(car) < speed);
+        Hold(Key::kS, SpeedOf(car) > speed + 1.5f);
+    }
+    driver_.Frame();
+}
+
+void KeyboardPilot::Follow(const std::vector<Vec3>& line, bool circuit) {
+    const Car& car = PlayersCar();
+    const Vec3 position = car.node().position();
+    const auto at = [&](size_t index) {
+        return line[circuit ? index % line.size() : std::min(index, line.size() - 1)];
+    };
+    while (glm::distance(at(line_index_ + 1), position) < glm::distance(at(line_index_), position)) ++line_index_;
+
+    constexpr size_t kSpan = 4; // points to either side over which a bend is judged
+    const float look_ahead = 9 + SpeedOf(car) * 0.4f;
+    Vec3 aim = at(line_index_ + 1);
+    float speed = kFlatOut, along = 0;
+    for (size_t i = line_index_; i < line_index_ + 50; ++i) {
+        along += glm::distance(at(i), at(i + 1));
+        if (along < look_ahead) aim = at(i + 1);
+        const Vec3 in = at(i + kSpan) - at(i), out = at(i + 2 * kSpan) - at(i + kSpan);
+        const float radius = glm::length(in) / std::max(Radians(Angle(in, out)), 1e-3f);
+        if (glm::length(out) > 0) speed = std::min(speed, std::sqrt(kCornering * radius + 2 * kBraking * along));
+    }
+    DriveToward(aim, speed);
+}
+
+void KeyboardPilot::DriftAround(Vec3 centre) {
+    const Car& car = PlayersCar();
+    // It swings over once the nose has come round past the centre, which keeps the eights in one place.
+    const float bearing = BearingOf(car, centre) * drift_side_;
+    if (++frames_in_swing_ > 70 && bearing < 0 && bearing > -60) {
+        drift_side_ = -drift_side_;
+        frames_in_swing_ = 0;
+    }
+    Steer(drift_side_ * 2);
+    Hold(Key::kW, true);
+    Hold(Key::kS, false);
+    Hold(Key::kSpace, frames_in_swing_ < 15 && car.Speed > 25);
+    driver_.Frame();
+}
+
+} // namespace sidestreet

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "apps/driver/driver.h"
+
+namespace sidestreet {
+
+class Car;
+
+/// Drives the player's car as a person would: it watches the road, and touches nothing but the keys.
+/// Each call chooses the keys for the next frame and runs that frame.
+class KeyboardPilot {
+public:
+    explicit KeyboardPilot(Driver& driver) : driver_(driver) {}
+    ~KeyboardPilot() { LetGo(); }
+    KeyboardPilot(const KeyboardPilot&) = delete;
+    KeyboardPilot& operator=(const KeyboardPilot&) = delete;
+
+    /// Toward a point at about that speed, in m/s.
+    void DriveToward(Vec3 point, float speed);
+    /// Along a line of close points, which is joined up when it is a `circuit`, as fast as its bends allow.
+    void Follow(const std::vector<Vec3>& line, bool circuit);
+    /// Figures of eight on the handbrake, round `centre`.
+    void DriftAround(Vec3 centre);
+    void LetGo();
+
+private:
+    void Hold(Key key, bool down);
+    /// Negative is left; near 0 is straight on.
+    void Steer(float turn);
+
+    Driver& driver_;
+    std::map<Key, bool> held_;
+    size_t line_index_ = 0;
+    int slow_frames_ = 0;
+    int reversing_frames_ = 0;
+    float drift_side_ = 1;
+    int frames_in_swing_ = 0;
+};
+
+} // namespace sidestreet

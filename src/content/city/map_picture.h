@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace sidestreet::content {
+
+/// The side of the square that the map picture covers, centred on the origin.
+inline constexpr float kCityMapMetres = 1300;
+
+/// The city from above, with +x to the right and +z up.
+Sprite CityMapPicture();
+
+} // namespace sidestreet::content
