@@ -36,12 +36,20 @@ Node& AddPiece(Node& parent, std::string name, const PieceArt& art, BodyNodes& n
     return node;
 }
 
+/// From afar the shell stands in for the pieces round it. They go a little later, so that no gap ever shows.
+void HideFromAfar(Node& piece) {
+    piece.Walk([](Node& node) {
+        if (auto* renderer = node.Get<MeshRenderer>()) renderer->draw_distance = bodywork::kFarDistance + 4.5f;
+    });
+}
+
 void AddPartGroups(const BodyArt& art, BodyNodes& nodes) {
     for (std::size_t group = 0; group < kPartGroupNames.size(); ++group) {
         nodes.part_groups[group] = &nodes.model->AddChild(std::string(kPartGroupNames[group]));
         for (int variant = 0; variant < kPartVariantCount; ++variant) {
             Node& part = AddPiece(*nodes.part_groups[group], std::to_string(variant), art.parts[group][variant], nodes);
             if (static_cast<PartGroup>(group) == PartGroup::RearBumper) part.AddChild("pos", art.tailpipes[variant]);
+            if (static_cast<PartGroup>(group) != PartGroup::Spoiler) HideFromAfar(part);
             part.SetActive(variant == 0);
         }
     }
@@ -52,6 +60,7 @@ void AddMirrors(const BodyArt& art, BodyNodes& nodes) {
         const PieceArt& piece = art.mirrors[left];
         Node& mirror = AddPiece(*nodes.model, left ? "Left Mirror" : "Right Mirror", piece, nodes);
         mirror.SetLocalPosition(art.mirror_hinge * Vec3{left ? -1.0f : 1.0f, 1.0f, 1.0f});
+        HideFromAfar(mirror);
         const Bounds& bounds = piece.trim.mesh->bounds;
         nodes.loose_parts.push_back({&mirror, bounds.center(), bounds.size()});
     }

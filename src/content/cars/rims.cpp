@@ -92,9 +92,10 @@ void AddBar(MeshBuilder& builder, const RimDesign& rim, const Bar& bar, bool far
     // A narrow face between two bevels, which catch the light, on dark flanks.
     const Vec3 bevel = kUp * -0.025f, depth = kUp * -0.16f;
     builder.Quad(from - a * 0.55f, to - b * 0.55f, to + b * 0.55f, from + a * 0.55f);
+    builder.SetColor(Color::Grey(0.82f));
     builder.Quad(from - a + bevel, to - b + bevel, to - b * 0.55f, from - a * 0.55f);
     builder.Quad(from + a * 0.55f, to + b * 0.55f, to + b + bevel, from + a + bevel);
-    builder.SetColor(Color::Grey(0.5f));
+    builder.SetColor(Color::Grey(0.42f));
     builder.Quad(from - a + depth, to - b + depth, to - b + bevel, from - a + bevel);
     builder.Quad(from + a + bevel, to + b + bevel, to + b + depth, from + a + depth);
 }
@@ -193,7 +194,7 @@ void AddRimSet(Node& set) {
 
     for (int rim = 0; rim < kRimCount; ++rim) {
         AddWheelPart(set, RimName(rim), rims[rim],
-                     {{.name = "Rim", .shading = Shading::Metal, .color = Color::Grey(0.85f), .gloss = 0.15f},
+                     {{.name = "Rim", .shading = Shading::Metal, .gloss = 0.1f},
                       {.name = "Polished", .shading = Shading::Metal, .gloss = 0.4f},
                       {.name = "Cap"}})
             .SetActive(rim == 0);

@@ -44,7 +44,7 @@ const TrafficArt& ArtOf(TrafficBodyId body) {
         std::vector<TrafficArt> all;
         for (int i = 0; i < kTrafficBodyCount; ++i) {
             const bodywork::Design& design = DesignOf(static_cast<TrafficBodyId>(i));
-            all.push_back({bodywork::BuildFarArt(design, {}), WheelMesh(design.wheels)});
+            all.push_back({bodywork::BuildTrafficArt(design), WheelMesh(design.wheels)});
         }
         return all;
     }();

@@ -50,13 +50,27 @@ struct FlareRing {
 };
 
 struct FlareSection {
+    float rim_tilt;
     FlareRing shoulder, edge;
 };
 
 FlareSection SectionOf(FlareStyle style) {
-    if (style == FlareStyle::Clad) return {{0.05f, 0.004f, 0.5f}, {0.0f, 0.016f, 0.0f}};
-    if (style == FlareStyle::Wide) return {{0.04f, kWideBodyOffset - 0.012f, 1.0f}, {0.0f, kWideBodyOffset, 0.0f}};
-    return {{0.024f, 0.0f, 0.55f}, {0.0f, 0.0f, 0.0f}};
+    if (style == FlareStyle::Clad) return {0.2f, {0.055f, 0.004f, 0.4f}, {0.0f, 0.016f, 0.0f}};
+    if (style == FlareStyle::Wide)
+        return {1.5f, {0.04f, kWideBodyOffset - 0.012f, 0.6f}, {0.0f, kWideBodyOffset, 0.0f}};
+    return {0.2f, {0.024f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f}};
+}
+
+Vec3 AwayFromHub(const Design& design, const ArchOpening& arch, Vec3 point) {
+    return glm::normalize(Vec3{0.0f, std::max(0.0f, point.y - design.wheels.radius), point.z - arch.axle});
+}
+
+/// The rim of the hole, shaded as the flare's own edge: the creases of the wall end there instead of smearing across.
+Row RimOf(const Design& design, const ArchOpening& arch, float tilt) {
+    Row rim = arch.rim;
+    for (Corner& corner : rim)
+        corner.normal = glm::normalize(kRight + AwayFromHub(design, arch, corner.position) * tilt);
+    return rim;
 }
 
 Row RingOf(const Design& design, const ArchOpening& arch, const FlareRing& ring) {
@@ -65,10 +79,9 @@ Row RingOf(const Design& design, const ArchOpening& arch, const FlareRing& ring)
     Row row = arch.lip;
     for (Corner& corner : row) {
         Vec3& point = corner.position;
-        const Vec3 away =
-            glm::normalize(Vec3{0.0f, std::max(0.0f, point.y - design.wheels.radius), point.z - arch.axle});
+        const Vec3 away = AwayFromHub(design, arch, point);
         // The flare follows the wall a little, where that tucks in or rounds off.
-        point.x = plane + ring.rise + 0.4f * (point.x - flank);
+        point.x = plane + ring.rise + glm::mix(0.4f, 0.1f, away.y) * (point.x - flank);
         point += away * ring.margin;
         corner.normal = glm::normalize(Vec3{1, 0, 0} + away * ring.tilt);
     }
@@ -102,8 +115,8 @@ void AddRivets(Shell& shell, const Row& outer, const Row& shoulder) {
 } // namespace
 
 ArchOpening CutArch(Shell& walls, const Design& design, bool front, Detail detail) {
-    const int steps = detail == Detail::Full ? 12 : 4;
-    ArchOpening arch{.axle = design.AxleZ(front), .margin = kFlareMargin};
+    const int steps = detail == Detail::Full ? 14 : 6;
+    ArchOpening arch{.axle = design.AxleZ(front)};
     for (Vec2 point : ArchCurve(design, arch.axle, 0.0f, steps)) {
         point.y = std::max(point.y, design.hull.floor(point.x) + 0.012f);
         const Corner fallback{.position = {design.hull.half_width(point.x) - 0.05f, point.y, point.x}};
@@ -134,12 +147,13 @@ Shell Flare(const Design& design, const ArchOpening& arch, FlareStyle style, Det
     const bool clad = trim.finish.surface != Surface::Paint;
 
     Shell flare;
+    const Row rim = RimOf(design, arch, section.rim_tilt);
     Row shoulder = RingOf(design, arch, section.shoulder);
     const Row edge = RingOf(design, arch, section.edge);
     if (detail == Detail::Far) {
-        Stitch(flare, arch.rim, edge, hub, trim);
+        Stitch(flare, rim, edge, hub, trim);
     } else {
-        Stitch(flare, arch.rim, shoulder, hub, clad && style != FlareStyle::Clad ? trim : paint);
+        Stitch(flare, rim, shoulder, hub, clad && style != FlareStyle::Clad ? trim : paint);
         if (style == FlareStyle::Wide) AddRivets(flare, RingOf(design, arch, {kFlareMargin, -0.02f, 0.0f}), shoulder);
         shoulder = RingOf(design, arch, {section.shoulder.margin, section.shoulder.rise, 0.1f});
         AddGrid(flare, {shoulder, edge}, trim);

@@ -6,10 +6,10 @@ namespace sidestreet::content::bodywork {
 
 /// The hole in the walls round one wheel. It is wider than the arch: a flare fills the rest.
 struct ArchOpening {
-    float axle = 0.0f;   // z
-    float margin = 0.0f; // m between the arch and the hole's rim
-    Row rim;             // from the front foot over the top to the rear foot
-    Row lip;             // the arch itself, the same way round, on the uncut wall
+    float axle = 0.0f; // z
+
+    Row rim; // from the front foot over the top to the rear foot
+    Row lip; // the arch itself, the same way round, on the uncut wall
 };
 
 ArchOpening CutArch(Shell& walls, const Design& design, bool front, Detail detail);

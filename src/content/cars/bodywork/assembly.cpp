@@ -16,14 +16,16 @@ Shell BothHalves(Piece piece, LiveryMap& livery) {
     return std::move(piece.whole);
 }
 
-PieceArt ToPieceArt(Shell shell, Vec3 origin, const TextureRef& plate) {
-    const Shell paint = Extract(shell, [](const Facet& facet) { return facet.finish.surface == Surface::Paint; });
-    return {ToArt(paint, origin), ToArt(shell, origin, plate)};
+PieceArt ToPieceArt(Shell shell, Vec3 origin, const TextureRef& plate, Shell far = {}) {
+    const auto painted = [](const Facet& facet) { return facet.finish.surface == Surface::Paint; };
+    const Shell paint = Extract(shell, painted), far_paint = Extract(far, painted);
+    return {ToArt(paint, far_paint, origin, {}), ToArt(shell, far, origin, plate)};
 }
 
 Piece FixedPiece(const BodyInWhite& body) {
     Piece piece{body.PanelOf(Panel::Body)};
     AddExtras(piece, body);
+    AddInterior(piece, body);
     return piece;
 }
 
@@ -42,6 +44,20 @@ Piece Part(const BodyInWhite& body, PartGroup group, int variant) {
             return Fenders(body, static_cast<FenderKit>(variant));
     }
     return {};
+}
+
+/// The car with its stock panels, but for the spoiler.
+Shell StockCar(const Design& design, Detail detail) {
+    const BodyInWhite body(design, detail);
+    Piece car = FixedPiece(body);
+    for (const PartGroup group : {PartGroup::FrontBumper, PartGroup::RearBumper, PartGroup::Hood, PartGroup::Fenders}) {
+        const Piece part = Part(body, group, 0);
+        Append(car.half, part.half);
+        Append(car.whole, part.whole);
+    }
+    if (detail == Detail::Full) Append(car.half, DoorMirror(body));
+    LiveryMap livery(design);
+    return BothHalves(std::move(car), livery);
 }
 
 /// A halo behind each cluster of tail lamps.
@@ -74,7 +90,9 @@ BodyArt BuildBodyArt(const Design& design) {
     LiveryMap livery(design);
 
     BodyArt art;
-    art.shell = ToPieceArt(BothHalves(FixedPiece(body), livery), kOrigin, plate);
+    const Shell far = StockCar(design, Detail::Far);
+    art.far = ToArt(far, kOrigin, plate);
+    art.shell = ToPieceArt(BothHalves(FixedPiece(body), livery), kOrigin, plate, far);
     for (int variant = 0; variant < kPartVariantCount; ++variant) {
         for (std::size_t group = 0; group < art.parts.size(); ++group) {
             const Shell part = BothHalves(Part(body, static_cast<PartGroup>(group), variant), livery);
@@ -89,18 +107,12 @@ BodyArt BuildBodyArt(const Design& design) {
     art.mirrors = {ToPieceArt(mirror, hinge, {}), ToPieceArt(Mirrored(mirror), hinge * Vec3{-1, 1, 1}, {})};
     art.mirror_hinge = hinge - kOrigin;
     art.brake_glow = BrakeGlow(body);
-    art.far = BuildFarArt(design, kOrigin);
+
     return art;
 }
 
-Art BuildFarArt(const Design& design, Vec3 origin) {
-    const BodyInWhite body(design, Detail::Far);
-    Piece car = FixedPiece(body);
-    for (const PartGroup group : {PartGroup::FrontBumper, PartGroup::RearBumper, PartGroup::Hood, PartGroup::Fenders}) {
-        Append(car.half, Part(body, group, 0).half);
-    }
-    LiveryMap livery(design);
-    return ToArt(BothHalves(std::move(car), livery), origin, PlateTexture(design.plate));
+Art BuildTrafficArt(const Design& design) {
+    return ToArt(StockCar(design, Detail::Full), StockCar(design, Detail::Far), {}, PlateTexture(design.plate));
 }
 
 } // namespace sidestreet::content::bodywork

@@ -16,7 +16,7 @@ struct PieceArt {
 
 /// Every mesh of a player's car, about the car's origin.
 struct BodyArt {
-    PieceArt shell;
+    PieceArt shell; // from afar it shows the whole stock car
     std::array<std::array<PieceArt, kPartVariantCount>, kPartGroupNames.size()> parts;
     std::array<Vec3, kPartVariantCount> tailpipes; // by rear bumper
     std::array<PieceArt, 2> mirrors;               // right and left, each about its hinge
@@ -27,7 +27,7 @@ struct BodyArt {
 
 BodyArt BuildBodyArt(const Design& design);
 
-/// The stock car as one cheap mesh, whose first material is the paint. `origin` is its place above the road.
-Art BuildFarArt(const Design& design, Vec3 origin);
+/// The stock car as one mesh about a point on the road, with the paint as its first material.
+Art BuildTrafficArt(const Design& design);
 
 } // namespace sidestreet::content::bodywork

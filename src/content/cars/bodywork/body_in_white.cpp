@@ -41,16 +41,41 @@ Markings DoorMarkings(const Design& design) {
     return markings;
 }
 
-Markings HoodMarkings(const Design& design) {
-    const float back = design.cabin.cowl - design.cabin.front_bow * 0.6f;
-    const float front = design.hull.nose.z - design.hull.nose.setback.back() - 0.04f;
+/// The hood, and the boot lid where there is room for one.
+Markings LidMarkings(const Design& design) {
+    const HullDesign& hull = design.hull;
+    const float back = design.cabin.cowl - design.cabin.front_bow * 0.7f;
+    const float front = hull.nose.z - hull.nose.setback.back() - 0.04f;
     const float x = DeckHalfWidth(design, design.AxleZ(true)) * 0.86f;
-    const float bow = design.hull.nose.rounding * 0.1f;
-    return {ShutLine(View::Top, {{x, back},
-                                 {x * 0.96f, design.AxleZ(true)},
-                                 {x * 0.7f, front - bow - 0.05f},
-                                 {x * 0.55f, front - bow * 0.5f},
-                                 {0.0f, front}})};
+    const float bow = hull.nose.rounding * 0.1f;
+    Markings lids{ShutLine(View::Top, {{x, back},
+                                       {x * 0.97f, design.AxleZ(true)},
+                                       {x * 0.86f, front - bow - 0.13f},
+                                       {x * 0.78f, front - bow - 0.04f},
+                                       {x * 0.62f, front - bow * 0.7f},
+                                       {x * 0.3f, front - bow * 0.15f},
+                                       {0.0f, front}})};
+    const float boot = design.cabin.foot - 0.05f, depth = boot - hull.tail.z;
+    if (design.cabin.roof == Roof::Closed && depth > 0.35f && depth < 1.0f) {
+        lids.push_back(ShutLine(View::Top, {{0.0f, boot},
+                                            {0.3f, boot + 0.01f},
+                                            {0.56f, boot + 0.07f},
+                                            {0.55f, hull.tail.z + hull.tail.setback.back() + 0.06f}}));
+    }
+    return lids;
+}
+
+/// A reflector beyond each wheel.
+Markings FlankMarkings(const Design& design) {
+    Markings markings;
+    for (const bool front : {true, false}) {
+        const float way = front ? 1.0f : -1.0f;
+        const float z = design.AxleZ(front) + way * (ArchReach(design) + 0.09f);
+        const float y = glm::mix(design.hull.floor(z), design.hull.edge(z), front ? 0.6f : 0.55f);
+        markings.push_back(
+            Fill(View::Side, Rectangle(z, y - 0.011f, z + way * 0.06f, y + 0.011f), front ? kAmberLens : kRedLens));
+    }
+    return markings;
 }
 
 } // namespace
@@ -63,9 +88,10 @@ BodyInWhite::BodyInWhite(const Design& design, Detail detail)
     panels = hull.walls;
     arches = {CutArch(panels, design, true, detail), CutArch(panels, design, false, detail)};
     Shell deck = hull.deck;
-    if (!cabin.footprint.empty()) Cut(deck, View::Top, cabin.footprint);
+    for (const Outline& strip : cabin.footprint) Append(under_cabin, Cut(deck, View::Top, strip).piece);
     Append(panels, deck);
-    if (detail == Detail::Full) Apply(panels, skin, Joined(DoorMarkings(design), HoodMarkings(design)));
+    if (detail == Detail::Full)
+        Apply(panels, skin, Joined({DoorMarkings(design), LidMarkings(design), FlankMarkings(design)}));
 
     Append(skin, cabin.skin);
     Apply(panels, skin, detail == Detail::Full ? design.markings : Coarsened(design.markings));

@@ -15,6 +15,8 @@ constexpr float kRoofCrown = 0.055f;  // m by which the rail lies below the cent
 constexpr float kPillarDepth = 0.04f; // m between the rail and the side glass
 constexpr float kSink = 0.012f;       // m by which the cabin reaches into the deck
 
+constexpr int kWindscreenCells = 3;
+
 enum class Span { Windscreen, Roof, Rear };
 
 struct Station {
@@ -51,7 +53,7 @@ std::vector<Station> Stations(const Design& design, Detail detail) {
     const float header_bow = cabin.front_bow * 0.45f, crest_bow = -cabin.rear_bow * 0.5f;
     const bool open = cabin.roof == Roof::Open;
     constexpr float kHeaderBlend = 0.1f;
-    run(cowl, cabin.header, 0.022f, {0.0f, open ? 0.0f : kHeaderBlend}, full ? 3 : 1, Span::Windscreen,
+    run(cowl, cabin.header, 0.022f, {0.0f, open ? 0.0f : kHeaderBlend}, full ? kWindscreenCells : 1, Span::Windscreen,
         {cabin.front_bow, header_bow});
     if (open) return stations;
 
@@ -109,18 +111,22 @@ Grid SideGrid(const Design& design, Grid& top, const Row& waist) {
 
 Outline SideGlass(const Design& design, const Grid& side) {
     const CabinDesign& cabin = design.cabin;
-    const float front = side.front()[1].position.z;
     const auto waist = [&](float z) { return Vec2{z, WaistAt(design, z).y + 0.028f}; };
     const Vec2 rear_foot = waist(cabin.glass_end.x);
     Outline glass = Rectangle(cabin.foot, 0.0f, cabin.cowl, 3.0f);
     for (std::size_t i = 0; i + 1 < side.size(); ++i) {
         const Vec2 a = Flatten(View::Side, side[i][0].position), b = Flatten(View::Side, side[i + 1][0].position);
         if (a.x < std::min(cabin.glass_end.x, cabin.glass_end.y) - 0.1f) break;
+        // Where the rail still runs along a swelling wing it bounds nothing.
+        const auto above = [&](const Row& row) { return LeftOf(a, b, Flatten(View::Side, row[0].position)) < -0.02f; };
+        if (a.x > cabin.header.x && std::any_of(side.begin() + i, side.end(), above)) continue;
         const Vec2 along = glm::normalize(b - a);
         const Vec2 inward = Vec2{-along.y, along.x} * kPillarDepth;
         glass = KeepLeftOf(glass, a + inward, b + inward);
     }
-    glass = KeepLeftOf(glass, rear_foot, waist(front) + Vec2{0.0f, 0.008f});
+    glass = KeepLeftOf(glass, rear_foot, waist(cabin.header.x + 0.2f));
+    const Vec2 front_foot = waist(side.front()[1].position.z);
+    glass = KeepLeftOf(glass, waist(cabin.header.x + 0.2f), front_foot);
     const Vec2 rear_top{cabin.glass_end.y, cabin.crest.y};
     glass = KeepLeftOf(glass, rear_top, rear_foot);
     if (cabin.glass_kick > 0) {
@@ -130,20 +136,85 @@ Outline SideGlass(const Design& design, const Grid& side) {
     return glass;
 }
 
+Finish GlassOf(const CabinDesign& cabin, Detail detail) {
+    return cabin.upholstery && detail == Detail::Full ? kClearGlass : kGlass;
+}
+
 void GlazeSide(Shell& shell, const Design& design, const Grid& side, Detail detail) {
     const CabinDesign& cabin = design.cabin;
     const Outline glass = SideGlass(design, side);
     const Shell skin = shell;
     const float lift = detail == Detail::Full ? 0.002f : 0.008f;
-    Append(shell, Decal(skin, View::Side, glass, kGlass, lift));
-    const Finish post = detail == Detail::Full ? kPiano : kPlastic;
+    if (detail == Detail::Full) {
+        Append(shell, Refinished(Cut(shell, View::Side, glass).piece, GlassOf(cabin, detail)));
+    } else {
+        Append(shell, Decal(skin, View::Side, glass, kGlass, lift));
+    }
     for (const float z : cabin.pillars) {
         const float foot = WaistAt(design, z).y;
         Outline pillar = KeepLeftOf(glass, {z + 0.05f, foot}, {z - 0.03f, foot + 0.4f});
         pillar = KeepLeftOf(pillar, {z - 0.1f, foot + 0.4f}, {z - 0.05f, foot});
-        if (pillar.size() > 2) Append(shell, Decal(skin, View::Side, pillar, post, lift * 2.0f));
+        if (pillar.size() > 2) Append(shell, Decal(skin, View::Side, pillar, kPiano, lift * 2.0f));
     }
     if (detail == Detail::Full) Append(shell, Stroke(skin, View::Side, Closed(glass), 0.018f, cabin.surround, 0.006f));
+}
+
+/// The black band round the pane between two arches, which also rounds its corners.
+Shell PaneBorder(const Grid& top, int first, int last, int columns, Vec2 end_widths) {
+    constexpr float kSideWidth = 0.03f, kLift = 0.003f;
+    const auto toward = [](const Corner& from, const Corner& to, float distance) {
+        return Between(from, to, std::min(0.9f, distance / glm::distance(from.position, to.position)));
+    };
+    Grid band(2);
+    const auto add = [&](int row, int column) {
+        const bool end = row == first || row == last;
+        const float widen = end && column == columns ? 1.7f : 1.0f;
+        Corner inner = top[row][column];
+        if (row == first) inner = toward(inner, top[row + 1][column], end_widths.x + 0.02f * (widen - 1.0f));
+        if (row == last) inner = toward(inner, top[row - 1][column], end_widths.y + 0.02f * (widen - 1.0f));
+        if (column == columns) inner.position.x -= kSideWidth * widen;
+        band[0].push_back(top[row][column]);
+        band[1].push_back(inner);
+        for (Row& edge : band) edge.back().position += edge.back().normal * (column == columns ? 2 * kLift : kLift);
+    };
+    for (int column = 0; column < columns; ++column) add(first, column);
+    for (int row = first; row < last; ++row) add(row, columns);
+    for (int column = columns; column >= 0; --column) add(last, column);
+    Shell border;
+    AddGrid(border, band, {.finish = kPiano});
+    return border;
+}
+
+/// The third brake lamp, along the top of the rear window.
+Shell HighBrakeLamp(const Row& window_top, const Row& below) {
+    const auto at = [&](float x, float down) {
+        const Corner top = Between(window_top[0], window_top[1], x / window_top[1].position.x);
+        return top.position + glm::normalize(below[0].position - window_top[0].position) * down + top.normal * 0.008f;
+    };
+    Shell lamp;
+    AddFlat(lamp, {at(0.0f, 0.02f), at(0.17f, 0.02f), at(0.16f, 0.05f), at(0.0f, 0.05f)}, window_top[0].normal,
+            {.finish = kTailLamp});
+    return lamp;
+}
+
+/// Convex strips that together cover the deck under the cabin.
+std::vector<Outline> Footprint(const Grid& top, const Row& waist) {
+    const auto in_plan = [](const Corner& corner) { return Flatten(View::Top, corner.position) * Vec2{0.985f, 1.0f}; };
+    const auto cap = [&](const Row& arch, float inward) {
+        Outline half;
+        for (std::size_t i = 0; i + 1 < arch.size(); ++i) half.push_back(in_plan(arch[i]) + Vec2{0.0f, inward});
+        return half;
+    };
+    const auto strip = [](Vec2 front, Vec2 rear) { return Centered({front, rear}); };
+    Outline front = cap(top.front(), -0.03f), rear = cap(top.back(), 0.003f);
+    std::vector<Outline> strips{Centered(front), Centered(rear)};
+    Vec2 from = front.back();
+    for (std::size_t i = 1; i + 1 < waist.size(); i += i + 6 < waist.size() ? 3 : 1) {
+        strips.push_back(strip(from, in_plan(waist[i])));
+        from = in_plan(waist[i]);
+    }
+    strips.push_back(strip(from, rear.back()));
+    return strips;
 }
 
 /// An open car has a framed windscreen and nothing more.
@@ -193,17 +264,17 @@ Cabin LoftCabin(const Design& design, Detail detail) {
     cabin.crest = top[first_rear - 1];
     const Grid side = SideGrid(design, top, waist);
     const Vec2 drop = stations[first_rear].at - stations.back().at;
-    const Chart rear_chart = drop.y > drop.x ? Chart::Tail : Chart::Top;
+    const Chart rear_chart = drop.y > drop.x ? Chart::CabinTail : Chart::Top;
+    const Finish glass = GlassOf(plan, detail);
     AddGrid(cabin.skin, top, {.chart = Chart::Top}, [&](int row, int column, Facet& facet) {
         const Span span = stations[row].span;
         const bool pane = column < glass_columns;
-        if (span == Span::Windscreen) facet.finish = pane ? kGlass : plan.front_pillar_finish;
-        if (span == Span::Roof && pane) facet.finish = plan.roof_finish;
+        if (span == Span::Windscreen) facet.finish = pane ? glass : plan.front_pillar_finish;
         if (span == Span::Rear) facet.chart = rear_chart;
-        if (span == Span::Rear && pane && row - first_rear < plan.rear_window_rows) facet.finish = kGlass;
+        if (span == Span::Rear && pane && row - first_rear < plan.rear_window_rows) facet.finish = glass;
     });
     Shell flank;
-    AddGrid(flank, side, {.chart = Chart::Side}, [&](int row, int, Facet& facet) {
+    AddGrid(flank, side, {.chart = Chart::CabinSide}, [&](int row, int, Facet& facet) {
         if (stations[row].span == Span::Windscreen) facet.finish = plan.front_pillar_finish;
     });
     cabin.glazed = cabin.skin;
@@ -211,14 +282,15 @@ Cabin LoftCabin(const Design& design, Detail detail) {
     GlazeSide(flank, design, side, detail);
     Append(cabin.glazed, flank);
 
-    Outline footprint;
-    for (const Corner& corner : top.front()) footprint.push_back(Flatten(View::Top, corner.position));
-    for (auto corner = top.back().rbegin(); corner != top.back().rend(); ++corner) {
-        footprint.push_back(Flatten(View::Top, corner->position));
+    if (full) {
+        Append(cabin.glazed, PaneBorder(top, 0, kWindscreenCells, glass_columns, {0.13f, 0.04f}));
+        Append(cabin.glazed, HighBrakeLamp(top[first_rear], top[first_rear + 1]));
     }
-    // The waist may be pinched, so the hole keeps to its narrowest.
-    const float narrowest = std::ranges::min(waist, {}, [](const Corner& c) { return c.position.x; }).position.x;
-    cabin.footprint = KeepLeftOf(Inset(Centered(footprint), 0.02f), {narrowest - 0.01f, 0}, {narrowest - 0.01f, 1});
+    if (full && plan.rear_window_rows > 0) {
+        const int window_end = first_rear + plan.rear_window_rows;
+        Append(cabin.glazed, PaneBorder(top, first_rear, window_end, glass_columns, {0.05f, 0.04f}));
+    }
+    cabin.footprint = Footprint(top, waist);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         if (stations[i].span == Span::Roof) cabin.rail.push_back(top[i][glass_columns]);
     }

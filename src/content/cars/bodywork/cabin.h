@@ -5,11 +5,11 @@
 namespace sidestreet::content::bodywork {
 
 struct Cabin {
-    Shell skin;        // pillars, roof and glass, before anything is cut into them
-    Shell glazed;      // the same with its side windows and trim
-    Outline footprint; // on the deck, in (x, z)
-    Row crest;         // across the rear edge of the roof, from the centre line outward
-    Row rail;          // along the side of the roof, front to rear
+    Shell skin;                     // pillars, roof and glass, before anything is cut into them
+    Shell glazed;                   // the same with its side windows and trim
+    std::vector<Outline> footprint; // on the deck, in (x, z)
+    Row crest;                      // across the rear edge of the roof, from the centre line outward
+    Row rail;                       // along the side of the roof, front to rear
     Vec3 mirror_foot{0.0f};
 };
 

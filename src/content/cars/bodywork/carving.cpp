@@ -83,6 +83,39 @@ void ProjectPattern(Corner& corner, View view) {
     corner.uv = Flatten(view, corner.position) / kPatternSize;
 }
 
+Vec3 Unflatten(View view, Vec2 point) {
+    if (view == View::Side) return {0.0f, point.y, point.x};
+    if (view == View::Top) return {point.x, 0.0f, point.y};
+    return {point, 0.0f};
+}
+
+/// Depends on the place alone, so that a figure stays whole where it crosses a crease.
+Vec3 LiftAt(View view, Vec3 point) {
+    const Vec3 core{0.0f, 0.4f, std::clamp(point.z, -1.3f, 1.3f)};
+    return (glm::normalize(point - core) + TowardViewer(view)) * 0.6f;
+}
+
+/// `across` says how far, from -1 to 1, a point lies from the figure's middle. Metal is shaded as if it bulged there:
+/// a flat mirror would show one dull colour.
+Shell Overlay(const Shell& shell, View view, const Outline& outline, const Finish& finish, float lift,
+              const std::function<Vec2(Vec2)>& across) {
+    const Punch punch(view, outline);
+    Shell overlay;
+    for (const Facet& facet : shell) {
+        Row inside = punch.Inside(facet);
+        if (inside.empty()) continue;
+        for (Corner& corner : inside) {
+            ProjectPattern(corner, view);
+            if (finish.surface == Surface::Metal) {
+                corner.normal += Unflatten(view, across(Flatten(view, corner.position))) * 0.5f + kUp * 0.3f;
+            }
+            corner.position += LiftAt(view, corner.position) * lift;
+        }
+        AddPolygon(overlay, inside, {.finish = finish, .chart = facet.chart});
+    }
+    return overlay;
+}
+
 } // namespace
 
 Vec2 Flatten(View view, Vec3 point) {
@@ -129,20 +162,10 @@ Cutting Cut(Shell& shell, View view, const Outline& outline) {
 }
 
 Shell Decal(const Shell& shell, View view, const Outline& outline, const Finish& finish, float lift) {
-    const Punch punch(view, outline);
-    Shell decal;
-    for (const Facet& facet : shell) {
-        Row inside = punch.Inside(facet);
-        if (inside.empty()) continue;
-        for (Corner& corner : inside) {
-            ProjectPattern(corner, view);
-            // Leaning on the view keeps the figure whole where it crosses a crease.
-            corner.position += glm::mix(corner.normal, TowardViewer(view), 0.5f) * lift;
-            if (corner.position.x < 1e-3f) corner.position.x = 0.0f;
-        }
-        AddPolygon(decal, inside, {.finish = finish, .chart = facet.chart});
-    }
-    return decal;
+    const Vec2 center = CenterOf(outline);
+    Vec2 reach{0.0f};
+    for (const Vec2& point : outline) reach = glm::max(reach, glm::abs(point - center));
+    return Overlay(shell, view, outline, finish, lift, [=](Vec2 point) { return (point - center) / reach; });
 }
 
 Shell Stroke(const Shell& shell, View view, const Outline& path, float width, const Finish& finish, float lift) {
@@ -161,7 +184,9 @@ Shell Stroke(const Shell& shell, View view, const Outline& path, float width, co
     for (std::size_t i = 0; i < last; ++i) {
         const Vec2 from = mitre_at(i), to = mitre_at(i + 1);
         const Outline band{path[i] - from, path[i + 1] - to, path[i + 1] + to, path[i] + from};
-        Append(stroke, Decal(shell, view, band, finish, lift));
+        const Vec2 side = side_of(i);
+        Append(stroke, Overlay(shell, view, band, finish, lift,
+                               [&](Vec2 point) { return side * glm::dot(point - path[i], side) / (0.5f * width); }));
     }
     return stroke;
 }
@@ -170,18 +195,16 @@ void Emboss(Shell& shell, View view, const Outline& outline, const Relief& relie
     Cutting cutting = Cut(shell, view, outline);
     if (cutting.piece.empty()) return;
     const Vec2 center = CenterOf(outline);
-    const auto unflatten = [&](Vec2 v) {
-        return view == View::Side ? Vec3{0, v.y, v.x} : view == View::Top ? Vec3{v.x, 0, v.y} : Vec3{v, 0};
-    };
+
     const auto moved = [&](Vec3 point) {
         return point + TowardViewer(view) * relief.height(point) +
-               unflatten(center - Flatten(view, point)) * relief.taper;
+               Unflatten(view, center - Flatten(view, point)) * relief.taper;
     };
 
     Facet wall = cutting.piece.front();
     for (const auto& [a, b] : cutting.rim) {
         const Vec3 middle = (a.position + b.position) * 0.5f;
-        const Vec3 inward = unflatten(center - Flatten(view, middle));
+        const Vec3 inward = Unflatten(view, center - Flatten(view, middle));
         const Vec3 facing = relief.height(middle) < 0 ? inward : -inward;
         const Vec3 square = glm::cross(b.position - a.position, TowardViewer(view));
         if (glm::length(square) < kOnEdge) continue;

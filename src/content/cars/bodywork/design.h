@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,8 +44,8 @@ struct HullDesign {
     Curve edge;                // the height of the wings and the waist
     Curve spine;               // the height of the hood and the deck on the centre line
     float hood_ridge = 0.015f; // how far the middle of the hood stands above the rest
-    PerTier heights{0.0f, 0.1f, 0.25f, 0.46f, 0.66f, 0.8f, 0.935f, 1.0f};      // as shares from floor to edge
-    PerTier inset{0.05f, 0.012f, 0.022f, 0.012f, 0.008f, 0.0f, 0.04f, 0.105f}; // from the half width
+    PerTier heights{0.0f, 0.1f, 0.25f, 0.46f, 0.66f, 0.8f, 0.935f, 1.0f};        // as shares from floor to edge
+    PerTier inset{0.055f, 0.018f, 0.034f, 0.012f, 0.0f, 0.006f, 0.042f, 0.105f}; // from the half width
     float scallop = 0.04f; // how deep the doors are hollowed above the sill
     float sweep = 0.14f;   // the share by which the lower crease climbs toward the rear wheel
 };
@@ -70,8 +71,10 @@ struct CabinDesign {
     std::vector<float> pillars{}; // z of the posts that divide the side glass
     int rear_window_rows = 3;     // of the four from the roof down; 0 leaves louvres to the markings
     Finish surround = kPiano;
-    Finish roof_finish = kPaint;
+
     Finish front_pillar_finish = kPaint;
+    /// Without any, the glass is dark and there is nothing behind it.
+    std::optional<Finish> upholstery = kCloth;
 };
 
 enum class FrontKit { Stock, Lip, Sport, Race, LampPod, BullBar };
@@ -101,7 +104,7 @@ struct KitDesign {
     std::array<SpoilerKit, 4> spoilers{SpoilerKit::Lip, SpoilerKit::Ducktail, SpoilerKit::Wing, SpoilerKit::RaceWing};
 };
 
-enum class Extra { RoofRails, RoofScoop, MudFlaps, Bed, Cockpit, TaxiSign };
+enum class Extra { RoofRails, RoofScoop, MudFlaps, Bed, TaxiSign };
 
 struct Design {
     std::string_view plate; // the text on the number plates
@@ -113,7 +116,7 @@ struct Design {
     std::vector<Extra> extras{};
     KitDesign kit{};
     int stock_rim = 0;
-    Vec3 stock_rim_color{0.56f};
+    Vec3 stock_rim_color{0.68f};
     Vec3 show_color{1.0f}; // the paint it wears on its icon
 
     float AxleZ(bool front) const { return wheels.wheelbase * (front ? 0.5f : -0.5f); }

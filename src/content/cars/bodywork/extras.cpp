@@ -30,14 +30,9 @@ Shell MudFlaps(const Design& design) {
     Shell shell;
     for (const bool front : {true, false}) {
         const float z = design.AxleZ(front) - design.wheels.radius - design.wheels.arch_gap - 0.012f;
-        Append(shell, Block({design.WheelFaceX() - 0.11f, 0.22f, z}, {0.3f, 0.24f, 0.012f}, 0.0f, kRed));
+        Append(shell, Block({design.WheelFaceX() - 0.135f, 0.24f, z}, {0.27f, 0.26f, 0.012f}, 0.0f, kRubber));
     }
     return shell;
-}
-
-/// Sinks a level floor into the deck.
-void AddTub(Shell& shell, const Outline& outline, float floor, const Finish& lining) {
-    Emboss(shell, Top, outline, {[=](Vec3 p) { return floor - p.y; }, 0.03f, lining, [=](Vec3) { return lining; }});
 }
 
 void AddBed(Shell& shell, const BodyInWhite& body) {
@@ -52,56 +47,16 @@ void AddBed(Shell& shell, const BodyInWhite& body) {
     }
 }
 
-Shell Seat(Vec3 hip) {
-    return Solid(kLeather, [&](MeshBuilder& b) {
-        b.BevelledBox(hip + Vec3{0, 0, 0.24f}, {0.42f, 0.12f, 0.48f}, 0.04f);
-        b.Push(hip, Euler(-14, 0, 0));
-        b.BevelledBox({0, 0.22f, 0}, {0.42f, 0.48f, 0.12f}, 0.05f);
-        b.BevelledBox({0, 0.53f, 0.01f}, {0.22f, 0.17f, 0.1f}, 0.04f);
-        for (const float x : {-0.18f, 0.18f}) b.BevelledBox({x, 0.2f, 0.06f}, {0.08f, 0.36f, 0.12f}, 0.03f);
-    });
-}
-
-Shell SteeringWheel(Vec3 center) {
-    return Solid(kPiano, [&](MeshBuilder& b) {
-        std::vector<Vec3> rim;
-        for (const Vec2& point : Closed(Disc(0, 0, 0.155f))) rim.emplace_back(point, 0.0f);
-        b.Push(center, Euler(20, 0, 0));
-        b.Tube(rim, 0.016f, 4);
-        b.Box({0, 0, 0.01f}, {0.3f, 0.04f, 0.02f});
-        b.Cylinder({0, 0, -0.01f}, {0, 0, 0.2f}, 0.045f, 0.03f, 6);
-    });
-}
-
-void AddCockpit(Piece& piece, const BodyInWhite& body) {
-    constexpr float kFloor = 0.42f, kSeatX = 0.33f;
-    const Design& design = body.design;
-    const float dash = design.cabin.cowl - design.cabin.front_bow - 0.12f, back = design.cabin.foot;
-    const float half = DeckHalfWidth(design, (dash + back) * 0.5f) - 0.06f, waist = design.hull.spine(back);
-    const Outline opening = Rounded(Rectangle(-half, back, half, dash), 0.14f);
-    AddTub(piece.half, opening, kFloor, kPlastic);
-    if (body.detail == Detail::Far) return;
-
-    const float cowl = design.cabin.cowl;
-    Apply(piece.half, body.skin,
-          {Frame(Top, opening, 0.04f, kLeather, 3),
-           Fill(Top,
-                Centered(
-                    {{half + 0.03f, dash}, {half + 0.03f, dash + 0.12f}, {0.5f, cowl - 0.11f}, {0.0f, cowl - 0.02f}}),
-                kPlastic)});
-    Append(piece.half, Seat({kSeatX, kFloor + 0.04f, back + 0.24f}));
-    const float hoop = back - 0.05f;
-    Append(piece.half, Pipe({{kSeatX - 0.17f, waist - 0.05f, hoop},
-                             {kSeatX - 0.14f, waist + 0.15f, hoop},
-                             {kSeatX - 0.07f, waist + 0.21f, hoop},
-                             {kSeatX + 0.07f, waist + 0.21f, hoop},
-                             {kSeatX + 0.14f, waist + 0.15f, hoop},
-                             {kSeatX + 0.17f, waist - 0.05f, hoop}},
-                            0.022f, kChrome));
-    Append(piece.whole, Block({0, kFloor + 0.1f, (dash + back) * 0.5f}, {0.18f, 0.24f, dash - back}, 0.03f, kPiano));
-    Append(piece.whole, Pipe({{0, kFloor + 0.2f, dash - 0.25f}, {0, kFloor + 0.32f, dash - 0.28f}}, 0.016f, kChrome));
-    Append(piece.whole, Block({0, waist - 0.13f, dash - 0.02f}, {half * 1.8f, 0.14f, 0.08f}, 0.02f, kLeather));
-    Append(piece.whole, SteeringWheel({-kSeatX, waist - 0.04f, dash - 0.18f}));
+Shell Wipers(const BodyInWhite& body) {
+    const CabinDesign& cabin = body.design.cabin;
+    const auto on_glass = [&](float x, float up) {
+        const float z = cabin.cowl - cabin.front_bow * x * x * 1.7f - up;
+        const Corner glass = body.At(Top, {std::abs(x), z});
+        return Vec3{x, glass.position.y + 0.012f, z};
+    };
+    Shell shell = Pipe({on_glass(-0.55f, 0.05f), on_glass(-0.3f, 0.1f), on_glass(-0.03f, 0.15f)}, 0.008f, kPlastic, 3);
+    Append(shell, Pipe({on_glass(0.02f, 0.05f), on_glass(0.25f, 0.11f), on_glass(0.5f, 0.14f)}, 0.008f, kPlastic, 3));
+    return shell;
 }
 
 Shell TaxiSign(const BodyInWhite& body) {
@@ -119,25 +74,25 @@ void AddExtras(Piece& piece, const BodyInWhite& body) {
         if (extra == Extra::RoofScoop && full) AddRoofScoop(piece.half, body.design);
         if (extra == Extra::MudFlaps && full) Append(piece.half, MudFlaps(body.design));
         if (extra == Extra::Bed) AddBed(piece.half, body);
-        if (extra == Extra::Cockpit) AddCockpit(piece, body);
+
         if (extra == Extra::TaxiSign) Append(piece.whole, TaxiSign(body));
     }
+    if (full && body.design.cabin.roof == Roof::Closed) Append(piece.whole, Wipers(body));
     Append(piece.whole, NumberPlate(body, Rear, body.design.kit.rear_plate));
     Append(piece.half, Underside(body.design, body.hull.hem));
 }
 
 Shell DoorMirror(const BodyInWhite& body) {
     const Vec3 foot = body.cabin.mirror_foot;
-    const Vec3 head = foot + Vec3{0.16f, 0.045f, -0.035f};
+    const Vec3 head = foot + Vec3{0.14f, 0.045f, -0.035f};
     const auto ring = [&](float scale, float z) {
         std::vector<Vec3> points;
-        const Outline face =
-            Rounded({{-0.075f, -0.04f}, {0.075f, -0.03f}, {0.095f, 0.05f}, {-0.065f, 0.045f}}, 0.03f, 1);
+        const Outline face = Rounded({{-0.075f, -0.04f}, {0.075f, -0.03f}, {0.095f, 0.05f}, {-0.065f, 0.045f}}, 0.035f);
         for (const Vec2& point : face) points.push_back(head + Vec3{point * scale, z - point.x * 0.25f});
         return points;
     };
-    Shell shell = Solid(body.design.cabin.roof_finish, [&](MeshBuilder& b) {
-        b.Loft({ring(1.0f, 0.0f), ring(0.95f, 0.04f), ring(0.6f, 0.078f), ring(0.02f, 0.088f)}, {.crease_degrees = 70});
+    Shell shell = Solid(kPaint, [&](MeshBuilder& b) {
+        b.Loft({ring(1.0f, 0.0f), ring(0.95f, 0.04f), ring(0.6f, 0.078f), ring(0.02f, 0.088f)}, {.crease_degrees = 90});
     });
     AddFlat(shell, ring(1.0f, 0.0f), -kForward, {.finish = kPiano});
     AddFlat(shell, ring(0.82f, -0.002f), -kForward, {.finish = kAlloy});

@@ -28,21 +28,26 @@ struct Finish {
 };
 
 inline constexpr Finish kPaint{Surface::Paint};
-inline constexpr Finish kPaintInShade{Surface::Paint, Vec3{0.62f}};
+
 inline constexpr Finish kShutLine{Surface::Matte, Vec3{0.09f}};
 inline constexpr Finish kVoid{Surface::Matte, Vec3{0.025f}};
 inline constexpr Finish kPlastic{Surface::Matte, Vec3{0.12f, 0.12f, 0.13f}};
 inline constexpr Finish kLiner{Surface::Matte, Vec3{0.19f, 0.19f, 0.2f}};
 inline constexpr Finish kLeather{Surface::Matte, Vec3{0.62f, 0.32f, 0.16f}};
+inline constexpr Finish kCloth{Surface::Matte, {0.42f, 0.43f, 0.46f}};
+inline constexpr Finish kRedLeather{Surface::Matte, {0.8f, 0.1f, 0.08f}};
+inline constexpr Finish kRubber{Surface::Matte, {0.62f, 0.07f, 0.06f}};
 inline constexpr Finish kRed{Surface::Matte, Vec3{0.85f, 0.1f, 0.08f}};
 inline constexpr Finish kPiano{Surface::Gloss, Vec3{0.045f, 0.045f, 0.055f}};
 inline constexpr Finish kCarbon{Surface::Gloss, Vec3{0.1f, 0.105f, 0.115f}};
 inline constexpr Finish kRedLens{Surface::Gloss, Vec3{0.36f, 0.02f, 0.03f}};
+inline constexpr Finish kAmberLens{Surface::Gloss, {1.0f, 0.45f, 0.05f}};
 inline constexpr Finish kGlass{Surface::Glass};
 inline constexpr Finish kClearGlass{Surface::ClearGlass};
 inline constexpr Finish kChrome{Surface::Metal, Vec3{0.92f}};
 inline constexpr Finish kAlloy{Surface::Metal, Vec3{0.6f, 0.61f, 0.63f}};
 inline constexpr Finish kGunmetal{Surface::Metal, Vec3{0.25f, 0.26f, 0.29f}};
+inline constexpr Finish kReflector{Surface::Metal, {0.16f, 0.17f, 0.2f}};
 inline constexpr Finish kHoneycomb{Surface::Honeycomb, Vec3{0.3f}};
 inline constexpr Finish kSlats{Surface::Slats, Vec3{0.3f}};
 inline constexpr Finish kBrightSlats{Surface::Slats, Vec3{0.9f}};

@@ -65,6 +65,11 @@ Shell SpotLamp(Vec3 center, float radius, const Finish& lens) {
     return lamp;
 }
 
+void AddTub(Shell& shell, const Outline& outline, float floor, const Finish& lining) {
+    Emboss(shell, View::Top, outline,
+           {[=](Vec3 p) { return floor - p.y; }, 0.03f, lining, [=](Vec3) { return lining; }});
+}
+
 Shell NumberPlate(const BodyInWhite& body, View view, float y) {
     constexpr Vec2 kHalfSize{0.21f, 0.0525f};
     const Vec3 out = TowardViewer(view);

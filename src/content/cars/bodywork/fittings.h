@@ -13,6 +13,8 @@ Shell Block(Vec3 center, Vec3 size, float bevel, const Finish& finish);
 Shell Pipe(const std::vector<Vec3>& path, float radius, const Finish& finish, int sides = 6);
 /// A round lamp that shines forward.
 Shell SpotLamp(Vec3 center, float radius, const Finish& lens);
+/// Sinks a level floor into the deck.
+void AddTub(Shell& shell, const Outline& outline, float floor, const Finish& lining);
 /// A whole number plate, standing off the skin at height `y`.
 Shell NumberPlate(const BodyInWhite& body, View view, float y);
 

@@ -21,8 +21,8 @@ struct Sampling {
 const Sampling& SamplingFor(Detail detail) {
     static const Sampling kFull{
         {0.0f, kRidgeFrom, kRidgeTo, 0.66f, 0.78f, 0.88f},
-        {0.3f, 0.62f},
-        11,
+        {0.22f, 0.46f, 0.72f},
+        14,
         {{0, kSillTier}, {kSillTier, 2}, {2, 3, 4, kShoulderTier}, {kShoulderTier, 6, kTopTier}}};
     static const Sampling kFar{{0.0f, 0.55f, 0.86f}, {}, 4, {{0, 2, kShoulderTier}, {kShoulderTier, kTopTier}}};
     return detail == Detail::Full ? kFull : kFar;
@@ -63,7 +63,7 @@ std::vector<Vec2> RingPlan(const HullDesign& hull, const Sampling& sampling, int
 /// 1 in the middle of the doors, falling to 0 at the wheels.
 float BetweenWheels(const Design& design, float z) {
     const float reach = design.AxleZ(true) - design.wheels.radius;
-    return 1.0f - glm::smoothstep(0.45f * reach, 1.1f * reach, std::abs(z));
+    return 1.0f - glm::smoothstep(0.95f * reach, 1.4f * reach, std::abs(z));
 }
 
 Row TopRing(const Design& design, const Sampling& sampling) {
@@ -85,8 +85,11 @@ Row WallRing(const Design& design, const Sampling& sampling, int tier, const Row
         float inset = hull.inset[tier], height = hull.heights[tier];
         if (tier == kLowerCreaseTier || tier == kDoorTier) {
             const float weight = BetweenWheels(design, z) * (tier == kDoorTier ? 0.5f : 1.0f);
-            inset += hull.scallop * weight;
-            height += hull.sweep * weight * (0.3f - z / design.AxleZ(true));
+            const float climb = hull.sweep * weight * (0.3f - z / design.AxleZ(true));
+            height += climb;
+            // The hollow deepens as the crease climbs, so the ledge below it catches the light evenly.
+            inset +=
+                hull.scallop * (weight + climb / (hull.heights[kLowerCreaseTier] - hull.heights[kSillTier])) * 0.6f;
         }
         const float y = glm::mix(hull.floor(top[column].position.z), top[column].position.y, height);
         // Light is scarce near the road.

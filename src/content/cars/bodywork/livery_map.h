@@ -16,7 +16,7 @@ public:
 
 private:
     Vec2 OnChart(Chart chart, Vec3 point) const;
-    void PackLoose(Shell& shell);
+    void Pack(const std::vector<Facet*>& island);
 
     float middle_z_;
     float nose_z_;

@@ -62,9 +62,10 @@ Marking ShutLine(View view, Outline path) {
     return Line(view, std::move(path), kShutLineWidth, kShutLine, 1);
 }
 
-Markings Joined(Markings first, const Markings& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
+Markings Joined(std::initializer_list<Markings> lists) {
+    Markings all;
+    for (const Markings& list : lists) all.insert(all.end(), list.begin(), list.end());
+    return all;
 }
 
 void Apply(Shell& shell, const Shell& skin, const Markings& markings) {

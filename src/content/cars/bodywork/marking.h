@@ -29,7 +29,7 @@ Marking Opening(View view, Outline outline, const Finish& floor, float depth = 0
 Marking Boss(View view, Outline outline, const Finish& finish, float height);
 Marking ShutLine(View view, Outline path);
 
-Markings Joined(Markings first, const Markings& second);
+Markings Joined(std::initializer_list<Markings> lists);
 
 /// Carves the openings and bosses into `shell`, and adds the fills and lines as they lie on `skin`, the same surface
 /// before any carving.

@@ -56,7 +56,7 @@ Material MaterialOf(Surface surface, const TextureRef& plate) {
         case Surface::Glass:
             return {.name = "Glass", .shading = Shading::Glass, .color = kTint};
         case Surface::ClearGlass:
-            return {.name = "Windscreen", .shading = Shading::Glass, .color = kTint.WithAlpha(0.35f)};
+            return {.name = "Window", .shading = Shading::Glass, .color = kTint.WithAlpha(0.62f)};
         case Surface::Metal:
             return {.name = "Metal", .shading = Shading::Metal, .gloss = 0.45f};
         case Surface::Honeycomb:
@@ -73,19 +73,11 @@ Material MaterialOf(Surface surface, const TextureRef& plate) {
     return {};
 }
 
-} // namespace
-
-void Art::PutOn(Node& node) const {
-    if (mesh) node.Add<MeshRenderer>(mesh, materials);
-}
-
-Art ToArt(const Shell& shell, Vec3 origin, const TextureRef& plate) {
+MeshRef ToMesh(const Shell& shell, Vec3 origin, const std::vector<Surface>& surfaces) {
     if (shell.empty()) return {};
-    Art art;
     Mesh mesh;
     mesh.vertices.reserve(shell.size() * 3);
-    for (int index = 0; index < kSurfaceCount; ++index) {
-        const auto surface = static_cast<Surface>(index);
+    for (const Surface surface : surfaces) {
         const auto first = static_cast<std::uint32_t>(mesh.indices.size());
         for (const Facet& facet : shell) {
             if (facet.finish.surface != surface) continue;
@@ -95,12 +87,36 @@ Art ToArt(const Shell& shell, Vec3 origin, const TextureRef& plate) {
                                          Color::FromRgb(facet.finish.color * corner.shade)});
             }
         }
-        if (mesh.indices.size() == first) continue;
         mesh.submeshes.push_back({first, static_cast<std::uint32_t>(mesh.indices.size()) - first});
-        art.materials.push_back(MaterialOf(surface, plate));
     }
-    art.mesh = Share(std::move(mesh));
-    return art;
+    return Share(std::move(mesh));
+}
+
+} // namespace
+
+void Art::PutOn(Node& node) const {
+    if (!mesh) return;
+    MeshRenderer& renderer = node.Add<MeshRenderer>(mesh, materials);
+    if (!far_mesh) return;
+    renderer.far_mesh = far_mesh;
+    renderer.far_mesh_distance = kFarDistance;
+}
+
+Art ToArt(const Shell& shell, Vec3 origin, const TextureRef& plate) {
+    return ToArt(shell, {}, origin, plate);
+}
+
+Art ToArt(const Shell& shell, const Shell& far, Vec3 origin, const TextureRef& plate) {
+    std::vector<Surface> surfaces;
+    std::vector<Material> materials;
+    for (int index = 0; index < kSurfaceCount; ++index) {
+        const auto surface = static_cast<Surface>(index);
+        const auto uses = [&](const Facet& facet) { return facet.finish.surface == surface; };
+        if (std::ranges::none_of(shell, uses) && std::ranges::none_of(far, uses)) continue;
+        surfaces.push_back(surface);
+        materials.push_back(MaterialOf(surface, plate));
+    }
+    return {ToMesh(shell, origin, surfaces), std::move(materials), ToMesh(far, origin, surfaces)};
 }
 
 TextureRef PlateTexture(std::string_view text) {

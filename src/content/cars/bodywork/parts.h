@@ -15,6 +15,8 @@ Piece Fenders(const BodyInWhite& body, FenderKit kit);
 
 /// Adds what a design's extras call for to the piece that no part replaces.
 void AddExtras(Piece& piece, const BodyInWhite& body);
+/// Adds the seats and controls, and for an open car the cockpit that holds them.
+void AddInterior(Piece& piece, const BodyInWhite& body);
 /// The right door mirror.
 Shell DoorMirror(const BodyInWhite& body);
 

@@ -19,7 +19,7 @@ std::vector<Tailpipe> TailpipesOf(const Design& design, RearKit kit) {
 }
 
 Vec3 MouthOf(const BodyInWhite& body, RearKit kit, const Tailpipe& pipe) {
-    const float y = HemHeight(body) + pipe.radius + (kit == RearKit::Race ? 0.075f : 0.012f);
+    const float y = HemHeight(body) + pipe.radius + (kit == RearKit::Race ? 0.04f : 0.012f);
     const float proud = kit == RearKit::Race ? 0.08f : 0.025f;
     return {pipe.x, y, body.At(Rear, {pipe.x, y + pipe.radius}).position.z - proud};
 }
@@ -37,10 +37,11 @@ Shell TailpipeAt(Vec3 mouth, const Tailpipe& pipe, const Finish& finish) {
 
 Shell DiffuserFins(const BodyInWhite& body, std::initializer_list<float> places, float height, float reach) {
     Shell shell;
-    const float y = HemHeight(body), z = body.design.hull.tail.z;
+    const float y = HemHeight(body);
     for (const float x : places) {
+        const float z = body.At(Rear, {x, y + 0.1f}).position.z;
         const Outline fin{
-            {z + 0.4f, y - 0.075f}, {z - reach, y - 0.075f}, {z - reach + 0.03f, y + height}, {z + 0.4f, y}};
+            {z + 0.35f, y - 0.085f}, {z - reach, y - 0.085f}, {z - reach + 0.03f, y + height}, {z + 0.35f, y}};
         Append(shell, Fin(fin, x, 0.014f, kCarbon));
     }
     return shell;
@@ -82,20 +83,21 @@ Piece RearBumper(const BodyInWhite& body, RearKit kit) {
     Apply(piece.half, body.skin, ValanceOf(body, kit));
     if (body.detail == Detail::Far) return piece;
 
-    constexpr Finish kBurntTitanium{Surface::Metal, {0.42f, 0.45f, 0.95f}};
+    constexpr Finish kBurntTitanium{Surface::Metal, {0.5f, 0.55f, 0.85f}};
     for (const Tailpipe& pipe : TailpipesOf(body.design, kit)) {
         Append(piece.half, TailpipeAt(MouthOf(body, kit, pipe), pipe, kit == RearKit::Race ? kBurntTitanium : kChrome));
     }
     if (kit == RearKit::Valance) {
-        Append(piece.half, Moulding(body.RearHem(), {{0.0f, 0.005f}, {0.06f, -0.04f}, {-0.03f, -0.045f}}, kPaint));
+        Append(piece.half, Moulding(body.RearHem(), {{0.0f, 0.005f}, {0.045f, -0.035f}, {-0.03f, -0.045f}}, kAlloy));
     }
     if (kit == RearKit::Diffuser) Append(piece.half, DiffuserFins(body, {0.08f, 0.24f, 0.4f}, 0.09f, 0.0f));
     if (kit == RearKit::Race) {
         const float y = HemHeight(body), z = body.design.hull.tail.z;
-        Append(piece.half, DiffuserFins(body, {0.2f, 0.38f, 0.56f, 0.72f}, 0.05f, 0.09f));
-        Append(piece.half, Fin({{z + 0.4f, y - 0.04f}, {z - 0.07f, y + 0.04f}, {z - 0.07f, y + 0.055f}, {z + 0.4f, y}},
-                               0.36f, 0.72f, kCarbon));
-        Append(piece.whole, Block({0.0f, y - 0.01f, z - 0.06f}, {0.1f, 0.07f, 0.04f}, 0.0f, kTailLamp));
+        Append(piece.half, DiffuserFins(body, {0.2f, 0.38f, 0.56f, 0.72f}, 0.02f, 0.05f));
+        Row hem = body.RearHem();
+        std::erase_if(hem, [](const Corner& corner) { return corner.position.x > 0.8f; });
+        Append(piece.half, Moulding(hem, {{-0.1f, 0.0f}, {0.13f, 0.03f}, {0.13f, 0.015f}, {-0.1f, -0.03f}}, kCarbon));
+        Append(piece.whole, Block({0.0f, y - 0.025f, z - 0.01f}, {0.11f, 0.06f, 0.06f}, 0.0f, kTailLamp));
     }
     return piece;
 }

@@ -17,7 +17,7 @@ class MeshBuilder;
 namespace sidestreet::content::bodywork {
 
 /// The island of the livery texture that a painted face belongs to.
-enum class Chart : std::uint8_t { Loose, Side, Top, Nose, Tail };
+enum class Chart : std::uint8_t { Loose, Side, CabinSide, Top, Nose, Tail, CabinTail };
 
 /// The piece that a face of the skin goes to when the body is taken apart.
 enum class Panel : std::uint8_t { Body, FrontBumper, RearBumper, Hood };

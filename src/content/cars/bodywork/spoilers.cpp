@@ -22,7 +22,7 @@ Shell Blade(const BodyInWhite& body, float root, Vec2 tip, const Finish& finish)
     std::vector<Vec3> end;
     for (std::size_t i = 0; i < edge.size(); ++i) {
         const Vec3 at = edge[i].position;
-        const Vec2 reach = tip * (i + 1 == edge.size() ? 0.7f : 1.0f);
+        const Vec2 reach = tip * (i + 1 < edge.size() ? 1.0f : body.design.kit.spoiler_on_roof ? 0.7f : 0.3f);
         Vec3 front = body.At(View::Top, {std::max(0.002f, at.x - 0.01f), at.z + root}).position;
         front.x = at.x;
         const Vec3 lip = at + Vec3{0.0f, reach.y, -reach.x};
@@ -86,7 +86,7 @@ Shell Posts(const BodyInWhite& body, Vec2 wing_tail, float x, float thickness, c
 Shell Wing(const BodyInWhite& body) {
     const Row edge = TrailingEdge(body);
     const Vec3 middle = edge.front().position;
-    const Vec2 tail{middle.z - 0.09f, middle.y + 0.18f};
+    const Vec2 tail{middle.z - 0.09f, middle.y + (body.design.kit.spoiler_on_roof ? 0.15f : 0.19f)};
     const float half_span = edge.back().position.x + 0.03f;
     Shell shell = Aerofoil(tail, 0.25f, half_span, kPaint);
     Append(shell, Posts(body, tail, half_span * 0.72f, 0.04f, kPaint));
@@ -140,7 +140,7 @@ Piece Spoiler(const BodyInWhite& body, SpoilerKit kit) {
         case SpoilerKit::Lip:
             return {Blade(body, 0.11f, {0.035f, 0.028f}, kPaint)};
         case SpoilerKit::Visor:
-            return {Blade(body, 0.1f, {0.24f, -0.015f}, body.design.cabin.roof_finish)};
+            return {Blade(body, 0.1f, {0.24f, -0.015f}, kPaint)};
         case SpoilerKit::Ducktail:
             return {Blade(body, 0.18f, on_roof ? Vec2{0.3f, 0.09f} : Vec2{0.09f, 0.13f}, kPaint)};
         case SpoilerKit::Wing:

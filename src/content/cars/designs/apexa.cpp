@@ -10,30 +10,29 @@ Design Apexa() {
               .tail = {-2.12, 0.36, 4.0, kCutTail},
               .half_width = {{-2.05, 0.95}, {-1.35, 0.99}, {0.1, 0.92}, {1.35, 0.99}, {2.0, 0.95}},
               .floor = {{-2.1, 0.27}, {-1.0, 0.125}, {2.2, 0.125}},
-              .edge = {{-2.1, 0.89}, {-1.3, 0.94}, {0.45, 0.79}, {1.3, 0.83}, {1.7, 0.73}, {2.12, 0.52}},
-              .spine = {{-2.1, 0.9}, {-1.4, 0.94}, {0.4, 0.82}, {1.2, 0.77}, {1.7, 0.66}, {2.12, 0.5}},
+              .edge = {{-2.1, 0.89}, {-1.3, 0.94}, {0.45, 0.785}, {1.3, 0.82}, {1.7, 0.73}, {2.12, 0.52}},
+              .spine = {{-2.1, 0.9}, {-1.4, 0.94}, {0.4, 0.82}, {1.2, 0.785}, {1.7, 0.66}, {2.12, 0.5}},
               .hood_ridge = -0.015,
               .inset = {0.03, 0.005, 0.025, 0.015, 0.005, 0.0, 0.05, 0.13},
               .scallop = 0.08,
               .sweep = 0.2};
     d.cabin = {.cowl = 1.2,
-               .header = {0.2, 1.125},
-               .crest = {-0.55, 1.14},
+               .header = {0.24, 1.165},
+               .crest = {-0.55, 1.18},
                .foot = -1.9,
                .roof_arc = 0.03,
                .rear_arc = 0.015,
                .front_bow = 0.42,
                .rear_bow = 0.08,
-               .tumblehome = 0.6,
-               .ledge = 0.04,
-               .rear_taper = 0.3,
-               .glass_end = {-0.8, -0.55},
-               .glass_kick = 0.06,
-               .rear_window_rows = 3,
-               .roof_finish = kPiano,
-               .front_pillar_finish = kPiano};
+               .tumblehome = 0.55,
+               .ledge = 0.03,
+               .rear_taper = 0.26,
+               .glass_end = {-0.72, -0.62},
+               .glass_kick = 0.05,
+               .front_pillar_finish = kPiano,
+               .upholstery = kRedLeather};
     d.doors = {0.78, -0.36};
-    d.markings = {Fill(Front, {{0.5, 0.46}, {0.76, 0.5}, {0.85, 0.68}, {0.68, 0.62}}, kPiano),
+    d.markings = {Fill(Front, {{0.5, 0.46}, {0.76, 0.5}, {0.85, 0.68}, {0.68, 0.62}}, kReflector),
                   Line(Front, {{0.56, 0.485}, {0.745, 0.52}, {0.815, 0.65}}, 0.014, kWhiteLamp),
                   Line(Front, {{0.65, 0.56}, {0.745, 0.52}}, 0.014, kWhiteLamp),
                   Badge(Front, 0.47),
@@ -56,7 +55,7 @@ Design Apexa() {
         .tailpipes = {{0.3, 0.05, 1.7}},
         .spoilers = {SpoilerKit::Wing, SpoilerKit::Lip, SpoilerKit::Ducktail, SpoilerKit::RaceWing}};
     d.stock_rim = 11;
-    d.stock_rim_color = Vec3{0.34};
+    d.stock_rim_color = {0.62, 0.46, 0.26};
     d.show_color = {0.5, 0.9, 0.06};
     return d;
 }

@@ -17,10 +17,11 @@ Design Corso() {
                .crest = {-0.86, 1.26},
                .foot = -1.62,
                .glass_end = {-1.16, -0.72},
-               .pillars = {-0.52}};
+               .pillars = {-0.52},
+               .upholstery = kRedLeather};
     d.doors = {0.7, -0.55};
     const Outline head_lamp{{0.37, 0.535}, {0.76, 0.56}, {0.78, 0.665}, {0.42, 0.615}};
-    d.markings = {Fill(Front, Rounded(head_lamp, 0.02, 1), kPiano),
+    d.markings = {Fill(Front, Rounded(head_lamp, 0.02, 1), kReflector),
                   Line(Front, {{0.41, 0.555}, {0.735, 0.58}, {0.75, 0.635}}, 0.016, kWhiteLamp),
                   Fill(Front, Disc(0.54, 0.6, 0.02, 8), kWhiteLamp, 2),
                   Fill(Front, Disc(0.64, 0.612, 0.022, 8), kWhiteLamp, 2),

@@ -13,8 +13,8 @@ namespace bodywork {
 
 Markings RingLamp(View view, Vec2 center, float radius, const Finish& light, const Finish& bowl) {
     const auto disc = [&](float share, int sides) { return Oval(center, Vec2{radius * share}, sides); };
-    return {Fill(view, disc(1.0f, 14), bowl, 2), Fill(view, disc(0.84f, 14), light, 3),
-            Fill(view, disc(0.62f, 14), bowl, 4), Fill(view, disc(0.36f, 8), light, 5)};
+    return {Fill(view, disc(1.0f, 18), bowl, 2), Frame(view, disc(0.76f, 18), radius * 0.16f, light, 3),
+            Fill(view, disc(0.36f, 12), light, 3)};
 }
 
 Marking Badge(View view, float y) {

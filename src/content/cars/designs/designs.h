@@ -25,7 +25,7 @@ inline constexpr PerTier kCutTail{0.1f, 0.04f, 0.0f, 0.01f, 0.055f, 0.045f, 0.03
 inline constexpr PerTier kSquareTail{0.04f, 0.0f, 0.0f, 0.04f, 0.045f, 0.045f, 0.055f, 0.08f};
 
 /// A round lamp: a dark bowl with a lit ring and a lit centre.
-Markings RingLamp(View view, Vec2 center, float radius, const Finish& light, const Finish& bowl = kPiano);
+Markings RingLamp(View view, Vec2 center, float radius, const Finish& light, const Finish& bowl = kReflector);
 /// A small bright badge on the centre line.
 Marking Badge(View view, float y);
 /// A black panel across the bottom of the tail, with a reflector at each end.

@@ -11,7 +11,7 @@ Design Mule() {
                 .arch_gap = 0.055,
                 .arch_squareness = 2.7,
                 .flare = 0.045,
-                .arch_finish = kPlastic};
+                .arch_finish = kLiner};
     d.hull = {.nose = {2.2, 0.32, 4.2, kSquareNose},
               .tail = {-2.35, 0.2, 6.0, kSquareTail},
               .half_width = {{-2.3, 0.92}, {-1.4, 0.93}, {0.0, 0.92}, {1.4, 0.93}, {2.1, 0.92}},
@@ -40,7 +40,7 @@ Design Mule() {
     d.markings = {Opening(Front, grille, kHoneycomb),
                   Frame(Front, grille, 0.03, kChrome),
                   Line(Front, {{0.0, 0.82}, {0.5, 0.82}}, 0.04, kChrome),
-                  Fill(Front, Rounded({{0.54, 0.74}, {0.85, 0.74}, {0.85, 0.97}, {0.57, 0.97}}, 0.02, 1), kPiano),
+                  Fill(Front, Rounded({{0.54, 0.74}, {0.85, 0.74}, {0.85, 0.97}, {0.57, 0.97}}, 0.02, 1), kReflector),
                   Line(Front, {{0.6, 0.94}, {0.82, 0.94}, {0.82, 0.77}, {0.58, 0.77}}, 0.024, kWhiteLamp),
                   Fill(Front, Rectangle(0.62, 0.865, 0.76, 0.905), kWhiteLamp, 2),
                   Fill(Front, Rectangle(0.62, 0.81, 0.76, 0.84), kAmberLamp, 2),
@@ -68,7 +68,7 @@ Design Mule() {
              .hoods = {HoodKit::Stock, HoodKit::Vents, HoodKit::Scoop, HoodKit::Blower},
              .spoilers = {SpoilerKit::Fin, SpoilerKit::Visor, SpoilerKit::SportsBar, SpoilerKit::LightBar}};
     d.stock_rim = 4;
-    d.stock_rim_color = Vec3{0.42};
+    d.stock_rim_color = Vec3{0.58};
     d.show_color = {0.95, 0.42, 0.06};
     return d;
 }

@@ -23,7 +23,8 @@ Design Regent() {
                .glass_end = {-1.42, -1.02},
                .glass_kick = 0.09,
                .pillars = {-0.27, -1.0},
-               .surround = kChrome};
+               .surround = kChrome,
+               .upholstery = kLeather};
     d.doors = {0.78, -0.27, -1.12};
     const Outline grille = Rounded(Centered({{0.3, 0.5}, {0.39, 0.62}, {0.36, 0.735}}), 0.035);
     const Outline head_lamp{{0.45, 0.62}, {0.78, 0.615}, {0.82, 0.74}, {0.43, 0.715}};
@@ -31,7 +32,7 @@ Design Regent() {
     d.markings = {Opening(Front, grille, kBrightSlats, 0.03),
                   Frame(Front, grille, 0.022, kChrome),
                   Badge(Front, 0.62),
-                  Fill(Front, Rounded(head_lamp, 0.02, 1), kPiano),
+                  Fill(Front, Rounded(head_lamp, 0.02, 1), kReflector),
                   Line(Front, {{0.475, 0.7}, {0.49, 0.645}, {0.6, 0.645}}, 0.018, kWhiteLamp),
                   Line(Front, {{0.635, 0.71}, {0.65, 0.645}, {0.77, 0.645}}, 0.018, kWhiteLamp),
                   Fill(Front, Disc(0.555, 0.685, 0.02, 8), kWhiteLamp, 2),
@@ -49,10 +50,10 @@ Design Regent() {
                          Opening(Front, Rounded({{0.55, 0.24}, {0.8, 0.24}, {0.8, 0.46}, {0.52, 0.38}}, 0.03, 1),
                                  kHoneycomb),
                          Line(Front, {{0.54, 0.33}, {0.8, 0.35}}, 0.016, kChrome)},
-             .valance = Joined(PlainValance(0.7, 0.43), {Line(Rear, {{0.0, 0.4}, {0.66, 0.4}}, 0.012, kChrome)}),
+             .valance = Joined({PlainValance(0.7, 0.43), {Line(Rear, {{0.0, 0.4}, {0.66, 0.4}}, 0.012, kChrome)}}),
              .tailpipes = {{0.55, 0.036, 2.2}}};
     d.stock_rim = 3;
-    d.stock_rim_color = Vec3{0.66};
+
     d.show_color = {0.08, 0.2, 0.62};
     return d;
 }

@@ -34,18 +34,18 @@ Design Scree() {
                .tumblehome = 0.35,
                .rear_taper = 0.04,
                .glass_end = {-1.2, -0.88},
-               .pillars = {-0.4}};
+               .pillars = {-0.4},
+               .upholstery = kRedLeather};
     d.doors = {0.66, -0.42};
-    d.markings =
-        Joined(Joined({Opening(Front, Rounded(Centered({{0.77, 0.565}, {0.77, 0.735}}), 0.025, 1), kSlats, 0.03),
-                       Badge(Front, 0.65), Line(Front, {{0.0, 0.56}, {0.76, 0.56}}, 0.012, kRed),
-                       Fill(Rear, Centered({{0.81, 0.71}, {0.81, 0.88}}), kPiano),
-                       Fill(Rear, Rectangle(0.42, 0.8, 0.78, 0.86), kTailLamp, 2),
-                       Fill(Rear, Rectangle(0.42, 0.73, 0.56, 0.785), kTailLamp, 2),
-                       Fill(Rear, Rectangle(0.575, 0.73, 0.78, 0.785), kAmberLamp, 2),
-                       Fill(Side, {{-1.32, 1.02}, {-1.5, 1.02}, {-1.16, 1.22}, {-1.08, 1.22}}, kSlats)},
-                      RingLamp(Front, {0.66, 0.65}, 0.08, kWarmLamp, kChrome)),
-               RingLamp(Front, {0.48, 0.65}, 0.07, kYellowLamp, kChrome));
+    d.markings = Joined({{Opening(Front, Rounded(Centered({{0.77, 0.565}, {0.77, 0.735}}), 0.025, 1), kSlats, 0.03),
+                          Badge(Front, 0.65), Line(Front, {{0.0, 0.56}, {0.76, 0.56}}, 0.012, kRed),
+                          Fill(Rear, Centered({{0.81, 0.71}, {0.81, 0.88}}), kPiano),
+                          Fill(Rear, Rectangle(0.42, 0.8, 0.78, 0.86), kTailLamp, 2),
+                          Fill(Rear, Rectangle(0.42, 0.73, 0.56, 0.785), kTailLamp, 2),
+                          Fill(Rear, Rectangle(0.575, 0.73, 0.78, 0.785), kAmberLamp, 2),
+                          Fill(Side, {{-1.32, 1.02}, {-1.5, 1.02}, {-1.16, 1.22}, {-1.08, 1.22}}, kSlats)},
+                         RingLamp(Front, {0.66, 0.65}, 0.08, kWarmLamp, kChrome),
+                         RingLamp(Front, {0.48, 0.65}, 0.07, kYellowLamp, kChrome)});
     d.extras = {Extra::RoofScoop, Extra::MudFlaps};
     d.kit = {.bumper_top = 0.48,
              .rear_bumper_top = 0.5,
@@ -53,8 +53,8 @@ Design Scree() {
              .intakes = {Opening(Front, Rounded(Centered({{0.42, 0.27}, {0.42, 0.46}}), 0.03, 1), kHoneycomb, 0.06),
                          Opening(Front, Rounded(Rectangle(0.5, 0.27, 0.76, 0.39), 0.02, 1), kHoneycomb),
                          Fill(Front, Rectangle(0.52, 0.43, 0.76, 0.47), kAmberLamp)},
-             .valance =
-                 Joined(PlainValance(0.72, 0.44), {Opening(Rear, Rectangle(-0.45, 0.53, 0.45, 0.6), kHoneycomb, 0.03)}),
+             .valance = Joined(
+                 {PlainValance(0.72, 0.44), {Opening(Rear, Rectangle(-0.45, 0.53, 0.45, 0.6), kHoneycomb, 0.03)}}),
              .hood = {Opening(Top, Rectangle(0.36, 1.25, 0.52, 1.55), kSlats, 0.012)},
              .tailpipes = {{0.5, 0.055}},
              .spoiler_on_roof = true,

@@ -29,10 +29,11 @@ Design Solenne() {
                .glass_end = {-1.35, -1.05},
                .glass_kick = 0.07,
                .pillars = {-0.8},
-               .surround = kChrome};
+               .surround = kChrome,
+               .upholstery = kLeather};
     d.doors = {0.45, -0.78};
     const Outline head_lamp = Rounded({{0.5, 0.55}, {0.74, 0.575}, {0.8, 0.74}, {0.58, 0.665}}, 0.05);
-    d.markings = {Fill(Front, head_lamp, kPiano),
+    d.markings = {Fill(Front, head_lamp, kReflector),
                   Line(Front, {{0.55, 0.575}, {0.72, 0.595}, {0.765, 0.7}}, 0.014, kWhiteLamp),
                   Fill(Front, Disc(0.65, 0.635, 0.026, 8), kWhiteLamp, 2),
                   Badge(Front, 0.59),
@@ -52,7 +53,7 @@ Design Solenne() {
              .hood = {Opening(Top, {{0.44, 1.05}, {0.52, 1.0}, {0.48, 1.45}, {0.44, 1.5}}, kHoneycomb, 0.015)},
              .tailpipes = {{0.46, 0.043}, {0.565, 0.043}}};
     d.stock_rim = 7;
-    d.stock_rim_color = Vec3{0.64};
+
     d.show_color = {0.62, 0.03, 0.14};
     return d;
 }

@@ -29,7 +29,7 @@ Design Tourer() {
     d.markings = {Opening(Front, grille, kHoneycomb),
                   Frame(Front, grille, 0.02, kPiano),
                   Badge(Front, 0.6),
-                  Fill(Front, {{0.49, 0.61}, {0.79, 0.6}, {0.81, 0.72}, {0.43, 0.69}}, kPiano),
+                  Fill(Front, {{0.49, 0.61}, {0.79, 0.6}, {0.81, 0.72}, {0.43, 0.69}}, kReflector),
                   Line(Front, {{0.47, 0.675}, {0.785, 0.695}}, 0.018, kWhiteLamp),
                   Fill(Front, Rectangle(0.56, 0.625, 0.61, 0.655), kWhiteLamp, 2),
                   Fill(Front, Rectangle(0.63, 0.625, 0.68, 0.66), kWhiteLamp, 2),
@@ -48,8 +48,8 @@ Design Tourer() {
                          Opening(Front, Rounded({{0.52, 0.23}, {0.79, 0.23}, {0.8, 0.5}, {0.57, 0.44}}, 0.03, 1),
                                  kHoneycomb, 0.06),
                          Line(Front, {{0.0, 0.215}, {0.46, 0.215}, {0.53, 0.43}}, 0.022, kAlloy)},
-             .valance = Joined(PlainValance(0.72, 0.45),
-                               {Line(Rear, {{0.0, 0.33}, {0.36, 0.33}, {0.42, 0.42}}, 0.022, kAlloy)}),
+             .valance = Joined(
+                 {PlainValance(0.72, 0.45), {Line(Rear, {{0.0, 0.33}, {0.36, 0.33}, {0.42, 0.42}}, 0.022, kAlloy)}}),
              .tailpipes = {{0.57, 0.048, 1.6}},
              .spoiler_on_roof = true,
              .spoilers = {SpoilerKit::Visor, SpoilerKit::Ducktail, SpoilerKit::Wing, SpoilerKit::RaceWing}};

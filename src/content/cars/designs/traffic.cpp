@@ -19,6 +19,12 @@ void AddEverydayFace(Design& d) {
         Fill(Rear, {{0.5f, boot - 0.13f}, {half, boot - 0.16f}, {half, boot}, {0.46f, boot}}, kTailLamp),
         Fill(Rear, Rectangle(-1.0f, 0.0f, 1.0f, skirt + 0.17f), kPlastic)};
     d.kit.rear_plate = skirt + 0.34f;
+    d.kit.front_plate = chin + 0.22f;
+    d.kit.tailpipes.clear();
+    d.cabin.upholstery.reset();
+    d.doors = {d.AxleZ(true) - d.wheels.radius - 0.2f};
+    for (const float pillar : d.cabin.pillars) d.doors.push_back(pillar);
+    if (d.doors.size() == 1) d.doors.push_back(d.cabin.glass_end.x - 0.05f);
 }
 
 Design Sedan() {

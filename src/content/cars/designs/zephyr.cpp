@@ -13,18 +13,23 @@ Design Zephyr() {
               .edge = {{-1.85, 0.83}, {-1.15, 0.9}, {-0.1, 0.82}, {1.1, 0.835}, {1.5, 0.77}, {1.85, 0.65}},
               .spine = {{-1.85, 0.87}, {-1.1, 0.91}, {0.0, 0.86}, {0.55, 0.87}, {1.25, 0.8}, {1.85, 0.64}},
               .inset = {0.06, 0.015, 0.022, 0.008, 0.0, 0.006, 0.05, 0.125}};
-    d.cabin = {
-        .roof = Roof::Open, .cowl = 0.56, .header = {0.0, 1.2}, .foot = -0.95, .front_bow = 0.22, .surround = kChrome};
+    d.cabin = {.roof = Roof::Open,
+               .cowl = 0.56,
+               .header = {0.0, 1.2},
+               .foot = -0.95,
+               .front_bow = 0.22,
+               .surround = kChrome,
+               .upholstery = kLeather};
     d.doors = {0.55, -0.6};
     const Outline head_lamp = Rounded({{0.42, 0.53}, {0.68, 0.545}, {0.73, 0.69}, {0.52, 0.635}}, 0.06);
     d.markings =
-        Joined({Fill(Front, head_lamp, kPiano), Fill(Front, Disc(0.615, 0.605, 0.034), kWhiteLamp, 2),
-                Line(Front, {{0.47, 0.555}, {0.56, 0.552}, {0.665, 0.568}}, 0.012, kWhiteLamp), Badge(Front, 0.56),
-                Fill(Rear, {{0.6, 0.68}, {0.76, 0.7}, {0.76, 0.725}, {0.6, 0.745}}, kAmberLamp), Badge(Rear, 0.74),
-                Fill(Side, {{0.6, 0.56}, {0.76, 0.56}, {0.79, 0.6}, {0.6, 0.59}}, kChrome),
-                ShutLine(Top, {{0.0, -1.2}, {0.52, -1.2}, {0.46, -1.7}, {0.0, -1.77}})},
-               RingLamp(Rear, {0.53, 0.71}, 0.085, kTailLamp, kRedLens));
-    d.extras = {Extra::Cockpit};
+        Joined({{Fill(Front, head_lamp, kReflector), Fill(Front, Disc(0.615, 0.605, 0.034), kWhiteLamp, 2),
+                 Line(Front, {{0.47, 0.555}, {0.56, 0.552}, {0.665, 0.568}}, 0.012, kWhiteLamp), Badge(Front, 0.56),
+                 Fill(Rear, {{0.6, 0.68}, {0.76, 0.7}, {0.76, 0.725}, {0.6, 0.745}}, kAmberLamp), Badge(Rear, 0.74),
+                 Fill(Side, {{0.6, 0.56}, {0.76, 0.56}, {0.79, 0.6}, {0.6, 0.59}}, kChrome),
+                 ShutLine(Top, {{0.0, -1.2}, {0.52, -1.2}, {0.46, -1.7}, {0.0, -1.77}})},
+                RingLamp(Rear, {0.53, 0.71}, 0.085, kTailLamp, kRedLens)});
+
     const Outline mouth = Rounded(Centered({{0.33, 0.22}, {0.46, 0.44}}), 0.1, 3);
     d.kit = {.bumper_top = 0.44,
              .rear_bumper_top = 0.43,
