@@ -2,6 +2,7 @@
 
 #include "content/cars/car_template.h"
 #include "content/collision_layers.h"
+#include "content/drive/open_city.h"
 #include "content/garage/garage_scene.h"
 #include "content/sounds/sounds.h"
 #include "engine/engine.h"
@@ -20,7 +21,7 @@ void RegisterContent() {
 
     World::AddScene(std::string(scenes::kMenu), {.build = BuildGarageScene});
 
-    World::AddScene(std::string(scenes::kOpenCity), {.build = [] {}});
+    World::AddScene(std::string(scenes::kOpenCity), OpenCityScene());
 }
 
 } // namespace sidestreet::content

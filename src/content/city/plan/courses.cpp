@@ -70,7 +70,7 @@ Route FindRoute(const RoadGraph& graph, const PlannedCourse& plan) {
     const RoadPlace start = graph.NearestPlace(plan.start, plan.junctions.front() - plan.start);
     const RoadPlace finish = graph.NearestPlace(plan.finish, plan.finish - plan.junctions.back());
     Route route{{start.way}, start.distance, finish.distance};
-    for (const Vec2 junction : plan.junctions) {
+    for (const Vec2& junction : plan.junctions) {
         const std::vector<int> leg = graph.Route(graph.ways[route.ways.back()].to, graph.NearestJunction(junction));
         route.ways.insert(route.ways.end(), leg.begin(), leg.end());
     }

@@ -128,7 +128,7 @@ float Area(std::span<const Vec2> polygon) {
 bool Contains(std::span<const Vec2> polygon, Vec2 point) {
     bool inside = false;
     Vec2 a = polygon.back();
-    for (const Vec2 b : polygon) {
+    for (const Vec2& b : polygon) {
         if ((a.y > point.y) != (b.y > point.y) && point.x < glm::mix(a.x, b.x, (point.y - a.y) / (b.y - a.y))) {
             inside = !inside;
         }
@@ -140,7 +140,7 @@ bool Contains(std::span<const Vec2> polygon, Vec2 point) {
 float DistanceToEdge(std::span<const Vec2> polygon, Vec2 point) {
     float nearest = kFar;
     Vec2 a = polygon.back();
-    for (const Vec2 b : polygon) {
+    for (const Vec2& b : polygon) {
         nearest = std::min(nearest, DistanceToSegment(point, a, b));
         a = b;
     }

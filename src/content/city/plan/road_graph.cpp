@@ -134,7 +134,7 @@ Block TraceBlock(const RoadGraph& graph, int first_way) {
 
     Vec2 low = walls.front();
     Vec2 high = low;
-    for (const Vec2 point : walls) {
+    for (const Vec2& point : walls) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }

@@ -38,7 +38,7 @@ std::vector<Wall> StreetWalls(const RoadGraph& graph) {
         const std::vector<Wall> sides = WallsRound(block.building_line, kBlockDepth, kBlockHeight);
         walls.insert(walls.end(), sides.begin(), sides.end());
     }
-    for (const Vec2 finish : kFinishLines) {
+    for (const Vec2& finish : kFinishLines) {
         const Station line = graph.At(graph.NearestPlace(finish));
         for (const std::vector<Vec2>& barrier : {FinishBarrier(line), FinishBarrier(line.Reversed())}) {
             for (size_t i = 1; i < barrier.size(); ++i) {
