@@ -161,7 +161,7 @@ MeshRef TyreMesh(bool far) {
         vertex.color = Color::Grey(groove ? 0.06f : 0.14f);
     });
     builder.SetColor(Color::Grey(0.025f)).Lathe({{kBeadRadius + 0.02f, -0.04f}, {0.0f, -0.04f}}, 12);
-    builder.SetSubmesh(1).SetColor(Color::Grey(0.42f)).Lathe({{0.58f, 0.06f}, {0.33f, 0.06f}}, 18);
+    builder.SetSubmesh(1).SetColor(Color::Grey(0.3f)).Lathe({{0.58f, 0.06f}, {0.33f, 0.06f}}, 18);
     builder.SetColor(Color::Grey(0.14f)).Lathe({{0.33f, 0.06f}, {0.0f, 0.2f}}, 18);
     return builder.Build();
 }

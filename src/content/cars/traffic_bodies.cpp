@@ -13,29 +13,27 @@ namespace {
 
 struct TrafficArt {
     bodywork::Art body;
-    MeshRef wheel;
+    bodywork::Art wheel;
 };
 
-MeshRef WheelMesh(const bodywork::WheelDesign& wheels) {
-    constexpr int kSides = 12;
+/// A tyre with a hubcap on both faces, whose dark slots show that it turns.
+MeshRef WheelMesh(const bodywork::WheelDesign& wheels, int sides, int slots) {
     MeshBuilder builder;
-    const auto half = [&] {
+    builder.BothSides([&] {
         builder.Push({}, Euler(0, 0, -90), {wheels.radius, wheels.width, wheels.radius});
-        builder.SetColor(Color::Grey(0.1f)).Lathe({{1.0f, 0.4f}, {0.64f, 0.5f}}, kSides);
-        const std::uint32_t cap = builder.VertexCount();
-        builder.Lathe({{0.64f, 0.5f}, {0.0f, 0.54f}}, kSides);
-        // Alternate light and dark corners read as spokes, and show that the wheel turns.
-        builder.Edit(cap, [&](Vertex& vertex) {
-            const Vec2 offset{vertex.position.y, vertex.position.z};
-            const bool gap = glm::length(offset) > 0.01f && std::cos(std::atan2(offset.y, offset.x) * kSides / 2) < 0;
-            vertex.color = Color::Grey(gap ? 0.2f : 0.82f);
-        });
+        builder.SetColor(Color::Grey(0.12f)).Lathe({{1.0f, 0.4f}, {0.68f, 0.5f}}, sides);
+        builder.SetColor(Color::Grey(0.85f)).Lathe({{0.68f, 0.5f}, {0.0f, 0.5f}}, sides);
+        builder.SetColor(Color::Grey(0.08f));
+        for (int slot = 0; slot < slots; ++slot) {
+            builder.Push({}, Euler(0, 360.0f * slot / slots, 0));
+            builder.Triangle({0.0f, 0.53f, 0.2f}, {-0.18f, 0.53f, 0.56f}, {0.18f, 0.53f, 0.56f});
+            builder.Pop();
+        }
         builder.Pop();
-    };
-    builder.BothSides(half);
-    const Vec3 tread = kRight * wheels.width * 0.4f;
-    builder.SetColor(Color::Grey(0.1f)).Push({}, Euler(0, 0, -90));
-    builder.Lathe({{wheels.radius, -tread.x}, {wheels.radius, tread.x}}, kSides);
+    });
+    const float tread = wheels.width * 0.4f;
+    builder.SetColor(Color::Grey(0.12f)).Push({}, Euler(0, 0, -90));
+    builder.Lathe({{wheels.radius, -tread}, {wheels.radius, tread}}, sides);
     return builder.Build();
 }
 
@@ -44,7 +42,8 @@ const TrafficArt& ArtOf(TrafficBodyId body) {
         std::vector<TrafficArt> all;
         for (int i = 0; i < kTrafficBodyCount; ++i) {
             const bodywork::Design& design = DesignOf(static_cast<TrafficBodyId>(i));
-            all.push_back({bodywork::BuildTrafficArt(design), WheelMesh(design.wheels)});
+            all.push_back({bodywork::BuildTrafficArt(design),
+                           {WheelMesh(design.wheels, 18, 6), {{.name = "Wheel"}}, WheelMesh(design.wheels, 8, 0)}});
         }
         return all;
     }();
@@ -68,7 +67,7 @@ Node& AddTrafficBody(Node& car, TrafficBodyId body) {
 }
 
 void AddTrafficWheel(Node& wheel, TrafficBodyId body) {
-    wheel.Add<MeshRenderer>(ArtOf(body).wheel, Material{.name = "Wheel"});
+    ArtOf(body).wheel.PutOn(wheel);
 }
 
 } // namespace sidestreet::content

@@ -12,12 +12,17 @@ void AddEverydayFace(Design& d) {
     const float brow = hull.spine(hull.nose.z - hull.nose.setback.back()) - 0.06f;
     const float boot = std::min(hull.edge(hull.tail.z), 1.1f) - 0.08f;
     const float chin = hull.floor(hull.nose.z), skirt = hull.floor(hull.tail.z);
-    d.markings = {
-        Fill(Front, Centered({{0.34f, brow - 0.15f}, {0.4f, brow - 0.02f}}), kSlats),
-        Fill(Front, {{0.45f, brow - 0.12f}, {half, brow - 0.12f}, {half, brow}, {0.47f, brow - 0.02f}}, kWarmLamp),
-        Fill(Front, Centered({{half - 0.1f, chin}, {half - 0.2f, chin + 0.17f}}), kPlastic),
-        Fill(Rear, {{0.5f, boot - 0.13f}, {half, boot - 0.16f}, {half, boot}, {0.46f, boot}}, kTailLamp),
-        Fill(Rear, Rectangle(-1.0f, 0.0f, 1.0f, skirt + 0.17f), kPlastic)};
+    const Outline head_lamp{{0.44f, brow - 0.13f}, {half, brow - 0.13f}, {half, brow}, {0.46f, brow - 0.02f}};
+    const Outline tail_lamp{{0.5f, boot - 0.14f}, {half, boot - 0.17f}, {half, boot}, {0.46f, boot}};
+    d.markings = {Fill(Front, Centered({{0.34f, brow - 0.15f}, {0.4f, brow - 0.02f}}), kSlats),
+                  Fill(Front, head_lamp, kWarmLamp),
+                  Frame(Front, head_lamp, 0.025f, kPiano),
+                  Fill(Front, Centered({{half - 0.1f, chin}, {half - 0.2f, chin + 0.17f}}), kPlastic),
+                  Fill(Rear, tail_lamp, kTailLamp),
+                  Frame(Rear, tail_lamp, 0.03f, kRedLens),
+                  Fill(Rear, Rectangle(-1.0f, 0.0f, 1.0f, skirt + 0.17f), kPlastic)};
+    d.hull.scallop = 0.01f;
+    d.hull.sweep = 0.03f;
     d.kit.rear_plate = skirt + 0.34f;
     d.kit.front_plate = chin + 0.22f;
     d.kit.tailpipes.clear();
