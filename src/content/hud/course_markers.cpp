@@ -60,10 +60,10 @@ void AddFrame(MeshBuilder& mesh, float width, float beam_height, Color light) {
     const float top = kClearance + beam_height;
     mesh.BothSides([&] {
         mesh.SetColor(kFrame).Box({width / 2 + 0.35f, top / 2, 0}, {0.7f, top, 0.6f}, kStandingFaces);
-        mesh.SetColor(light).Box({width / 2 - 0.1f, kClearance / 2, 0}, {0.3f, kClearance, 0.7f}, kSideFaces);
+        mesh.SetColor(light).Box({width / 2 - 0.1f, kClearance / 2, 0}, {0.55f, kClearance, 0.7f}, kSideFaces);
     });
     mesh.SetColor(kFrame).Box({0, kClearance + beam_height / 2, 0}, {width, beam_height, 0.6f});
-    mesh.SetColor(light).Box({0, kClearance - 0.1f, 0}, {width, 0.3f, 0.7f});
+    mesh.SetColor(light).Box({0, kClearance - 0.2f, 0}, {width, 0.55f, 0.7f});
     mesh.SetColor(kWhite);
 }
 

@@ -44,13 +44,14 @@ void AddRaceMarkers(Node& picture, MapMarkers& map) {
 }
 
 void AddEventTemplate(Node& layer) {
-    Node& marker = AddShape(layer, "event", Sized({24, 24}), kWhite, kRound).node();
-    AddShape(marker, "core", Fill(3), theme::kInk, kRound);
-    AddIcon(marker, "flag", Sized({14, 14}));
+    Node& marker = AddShape(layer, "event", Sized({26, 26}), kWhite, kRound).node();
+    AddShape(marker, "rim", Fill(-1), kWhite, {.radius = kMinimapSize, .outline = 1.5f});
+    AddShape(marker, "core", Fill(4.5f), theme::kInk, kRound);
+    AddIcon(marker, "flag", Sized({13, 13}));
 
     auto& marker_ui = marker.Add<UI::MapEventUI>();
     Node& label =
-        AddShape(marker, "raceTypeText", At(kCenter, {0, -24}, {58, 18}), theme::kInk.WithAlpha(0.85f), {.radius = 4})
+        AddShape(marker, "raceTypeText", At(kCenter, {0, -26}, {58, 18}), theme::kInk.WithAlpha(0.85f), {.radius = 4})
             .node();
     marker_ui.raceTypeText = label.Add<ui::Text>();
     marker_ui.raceTypeText->style = theme::kValue.Sized(14).Centered();
@@ -87,7 +88,7 @@ void AddMapContent(Node& parent, Gameplay_UI& game) {
     AddEventTemplate(*map.map_events);
 
     map.map_player_pivot = AddRect(*map.map_pivot, "map_player_pivot", Sized({}));
-    AddShape(*map.map_player_pivot, "glow", Sized({26, 26}), theme::kAccent.WithAlpha(0.8f), {.radius = 13, .blur = 6});
+    AddShape(*map.map_player_pivot, "glow", Sized({26, 26}), theme::kCool.WithAlpha(0.55f), {.radius = 13, .blur = 5});
     AddPicture(*map.map_player_pivot, "arrow", Sized({22, 22}), DartSprite());
 }
 

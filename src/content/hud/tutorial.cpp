@@ -18,10 +18,11 @@ void AddTutorial(Node& hint_parent, Node& dialog_parent, Gameplay_UI& game) {
     tutorial.gameplayUi = game;
     game.tutorialManager = tutorial;
 
-    const Place above_controls = At(kBottom, {0, Device::IsPhone() ? 186 : 84}, {360, 40});
+    // A phone's lower half is taken by the car and the controls.
+    constexpr Vec2 kHintSize{360, 40};
+    const Place place = Device::IsPhone() ? At(kTopRight, {-24, -96}, kHintSize) : At(kBottom, {0, 84}, kHintSize);
     Node& hint =
-        AddShape(hint_parent, "tutorialText", above_controls, theme::kPanel, {.radius = 6, .slant = theme::kSlant})
-            .node();
+        AddShape(hint_parent, "tutorialText", place, theme::kPanel, {.radius = 6, .slant = theme::kSlant}).node();
     hint.SetActive(false);
     tutorial.tutorialText = hint.Add<ui::Text>();
     tutorial.tutorialText->text = "FOLLOW THE <color=#3dd1ff>ARROW</color> TO A RACE";

@@ -37,7 +37,7 @@ void Gameplay_UI::OnStart() {
     controls.LoadCarOptions();
     invitations.ResetEvents();
     TryStartTutorioal();
-    reset_button->SetActive(gameLevelContorller && !LevelIsOnNow());
+    reset_button->SetActive(!LevelIsOnNow()); // outside a level its controller may be gone already
     levelManager = World::Find<LevelManager>();
     OfferRating();
 }
