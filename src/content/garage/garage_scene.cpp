@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/post_process.h"
 #include "engine/scene/world.h"
+#include "game/car/mod_manager.h"
 #include "game/common/vinyls.h"
 #include "game/common/wheel_info.h"
 #include "game/garage/levels/menu_level_controller.h"
@@ -85,6 +86,7 @@ void BuildGarageScene() {
     // The lens is a long one, so the camera stands further back to fit the longest car in.
     menu.orbit.boom_stretch = {{4 / 3.0f, 1.78f}, {16 / 9.0f, 1.52f}};
     menu.showroom.spawn = World::Create("spawn", {{0, kOriginHeight, 0}, Euler(0, kCarHeading, 0)});
+    menu.showroom.car_mods = systems.Add<Mod_Manager>().car_list;
     menu.parts.wheel_asset = AddWheelAsset(systems);
     menu.vinyl_browser.vinyl_manager = AddVinyls(systems);
 

@@ -1,4 +1,5 @@
 #include "content/garage/screens/screens.h"
+#include "game/garage/enable_timer.h"
 
 namespace sidestreet::content {
 namespace {
@@ -49,10 +50,12 @@ void AddWaysOn(Node& page, Menu& menu) {
     market.market_header = AddRect(page, "market");
     AddHeaderTitle(*market.market_header, "MARKET");
     AddButton(*market.market_header, {"GoTestDrive:1", [&menu] { menu.GoTestDrive(1); }}, "TEST DRIVE", "flag", place);
-    market.cars_hint = AddLabel(*market.market_header, "cars_hint", "TRY ANY CAR FOR FREE",
-                                At(kBottomLeft, {kEdge, 90}, {kSideButton.x, 22}),
-                                theme::kCaption.Sized(14).Colored(kWhite).Centered().Shadowed())
-                           .node();
+    market.cars_hint = AddRect(*market.market_header, "cars_hint", At(kBottomLeft, {kEdge, 90}, {kSideButton.x, 22}));
+    auto& timer = market.cars_hint->Add<EnableTimer>();
+    timer.enableTimeInSeconds = 3; // once the welcome has gone
+    timer.objectToEnable = AddLabel(*market.cars_hint, "Text", "TRY ANY CAR FOR FREE", Fill(),
+                                    theme::kCaption.Sized(14).Colored(kWhite).Centered().Shadowed())
+                               .node();
 
     market.garage_header = AddRect(page, "garage");
     AddHeaderTitle(*market.garage_header, "MY GARAGE");

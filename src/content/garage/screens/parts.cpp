@@ -74,10 +74,10 @@ ui::Control& MakeTapTarget(Node& node, std::string name) {
 
 ui::Slider& AddProgress(Node& parent, std::string name, const Place& place) {
     Node& bar = AddGauge(parent, std::move(name), place).node();
-    auto& slider = bar.parent()->Add<ui::Slider>();
+    // On a node that is switched off, the slider moves the bar and takes no press.
+    auto& slider = AddHidden(*bar.parent(), "slider").Add<ui::Slider>();
     slider.track = bar.parent();
     slider.bar = bar;
-    slider.SetEnabled(false);
     slider.SetValue(0);
     return slider;
 }

@@ -66,7 +66,7 @@ void AddPlayMenu(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder) 
                      .progress = "RACES WON",
                      .name = "openWorldSlider",
                      .picture = levels.mapSprites.front(),
-                     .car = BodyId::Solenne});
+                     .car = BodyId::Scree});
     progress.levelsSlider = AddModeCard(row, {"LevelsPanelToggle:true", [&ladder] { ladder.LevelsPanelToggle(true); }},
                                         {.title = "DRIFT LEVELS",
                                          .blurb = "Reach the score before the clock runs out, and win coins and parts.",

@@ -103,7 +103,6 @@ bool Livery::AddVinyl(int index, int category, Vec2 uv, float rotation, float sc
 
     if (edit_mode) {
         enable_livery_cam();
-        vinyl_edited(*current_vinyl, mirrored_vinyl.get());
     } else if (mirrored_vinyl) {
         ui::ReparentInPlace(*mirrored_vinyl, *current_vinyl);
     }

@@ -65,9 +65,6 @@ public:
     std::vector<CarRecords::vinyl_data> vinyls_data;
     Handle<Node> current_vinyl, mirrored_vinyl; // the last one added, and its twin if it has one
 
-    /// Raised with those two by `AddVinyl` in edit mode.
-    Event<Node&, Node*> vinyl_edited;
-
 private:
     void CollectMeshes(const Node& parent, int levels);
     Node& CopyMark(Node& parent, Vec2 uv, Vec3 scale, float rotation) const;

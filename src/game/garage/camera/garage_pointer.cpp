@@ -63,15 +63,15 @@ bool GaragePointer::Pressed() {
 }
 
 bool GaragePointer::Tapped() {
-    const Vec2 point = Input::PointerPosition();
     if (Pressed()) {
-        touched_down_pos = point;
-        touched_ = ui::ControlAt(point);
+        touched_down_pos = Input::PointerPosition();
+        touched_ = ui::ControlAt(touched_down_pos);
     }
     if (!SinglePointer() || !Input::PointerReleased()) return false;
+    const Vec2 touched_up_pos = Input::PointerPosition();
     // The click that opens a screen, or closes a popup, is no tap on what then appears under the pointer.
-    const bool same_control = std::exchange(touched_, {}) == ui::ControlAt(point);
-    return same_control && glm::distance(touched_down_pos, point) < kTapSlip;
+    const bool same_control = std::exchange(touched_, {}) == ui::ControlAt(touched_up_pos);
+    return same_control && glm::distance(touched_down_pos, touched_up_pos) < kTapSlip;
 }
 
 } // namespace sidestreet

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +13,7 @@ namespace sidestreet {
 namespace {
 
 constexpr float kRayLength = 10;    // m
+constexpr float kTrimDepth = 0.06f; // m; paint this close behind a handle, a vent or a lining still counts
 constexpr float kSamePlace = 0.02f; // m
 
 using Triangle = std::array<const Vertex*, 3>;
@@ -45,7 +47,7 @@ std::optional<BodyPoint> PointToward(const Triangle& corners, Vec2 uv) {
     weights /= weights.x + weights.y + weights.z;
     BodyPoint point;
     for (int corner = 0; corner < 3; ++corner) {
-        point.uv += corners[corner]->uv * weights[corner];
+        point.pixelUV += corners[corner]->uv * weights[corner];
         point.position += corners[corner]->position * weights[corner];
         point.normal += corners[corner]->normal * weights[corner];
     }
@@ -56,8 +58,8 @@ void KeepNearer(const MeshRenderer& renderer, Vec2 uv, std::optional<BodyPoint>&
     const Node& node = renderer.node();
     ForEachPaintedTriangle(renderer, [&](const Triangle& triangle) {
         const std::optional<BodyPoint> point = PointToward(triangle, uv);
-        if (!point || (nearest && !(glm::distance(point->uv, uv) < glm::distance(nearest->uv, uv)))) return;
-        nearest = {point->uv, node.ToWorldPoint(point->position), node.rotation() * Normalized(point->normal)};
+        if (!point || (nearest && !(glm::distance(point->pixelUV, uv) < glm::distance(nearest->pixelUV, uv)))) return;
+        nearest = {point->pixelUV, node.ToWorldPoint(point->position), node.rotation() * Normalized(point->normal)};
     });
 }
 
@@ -84,11 +86,17 @@ std::optional<BodyPoint> FindBodyPoint(const Car& car, Vec2 uv) {
 }
 
 std::optional<BodyPoint> CastOntoBody(Vec3 origin, Vec3 direction) {
-    const std::optional<RayHit> hit = Physics::Raycast(origin, direction, kRayLength);
-    if (!hit || hit->collider->node().layer() != layers::kCar) return std::nullopt;
-    const MeshRenderer* renderer = hit->collider->node().Get<MeshRenderer>();
-    if (!renderer || !OnPaint(*renderer, *hit)) return std::nullopt;
-    return BodyPoint{hit->uv, hit->point, hit->normal};
+    const std::span<const RayHit> hits = Physics::RaycastAll(origin, direction, kRayLength);
+    for (const RayHit& hit : hits) {
+        if (hit.distance > hits.front().distance + kTrimDepth) break;
+        const Node& node = hit.collider->node();
+        Log::Debug("{}", node.name());
+        const MeshRenderer* renderer = node.Get<MeshRenderer>();
+        if (node.layer() == layers::kCar && renderer && OnPaint(*renderer, hit)) {
+            return BodyPoint{hit.uv, hit.point, hit.normal};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace sidestreet

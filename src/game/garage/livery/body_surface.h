@@ -9,7 +9,7 @@ namespace sidestreet {
 
 /// A place on a car's paint.
 struct BodyPoint {
-    Vec2 uv;
+    Vec2 pixelUV;  // its texture coordinate
     Vec3 position; // in the world
     Vec3 normal;
 };

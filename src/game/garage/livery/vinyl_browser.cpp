@@ -134,8 +134,12 @@ void VinylBrowser::Tap(const Node& target) {
 
 void VinylBrowser::BuyVinyl() {
     if (!menu_.vinyl_editor.selected()) return;
-    if (!vinyl_editing && (VinylSlots(menu_.car->keys()).Full() || !menu_.Pay(vinyl_price))) return;
-    menu_.vinyl_editor.Save();
+    if (vinyl_editing) {
+        menu_.vinyl_editor.SaveMyVinyl();
+    } else {
+        if (VinylSlots(menu_.car->keys()).Full() || !menu_.Pay(vinyl_price)) return;
+        menu_.vinyl_editor.SaveNewVinyl();
+    }
     GoMyVinylsList();
 }
 

@@ -67,20 +67,21 @@ void VinylEditor::Select(const SavedVinyl& vinyl) {
     vinyl_info->SetActive(true);
     vinyl_controller->SetActive(true);
 
-    spot_ = FindBodyPoint(*menu_.car, vinyl.position);
+    last_ray_hit_point = FindBodyPoint(*menu_.car, vinyl.position);
     RaycastNewVinylPos();
-    if (spot_ && glm::dot(spot_->normal, -menu_.orbit.cam->forward()) < kFacing) menu_.orbit.SwingTo(spot_->normal);
+    if (last_ray_hit_point && glm::dot(last_ray_hit_point->normal, -menu_.orbit.cam->forward()) < kFacing)
+        menu_.orbit.SwingTo(last_ray_hit_point->normal);
     FollowCamera();
 }
 
-void VinylEditor::Save() {
-    Slots().Store(vinyl_slot_index, {.index = vinyl_index,
-                                     .category = vinyl_category,
-                                     .position = ui::AnchoredPosition(*car_vinyl) / menu_.car->livery.size,
-                                     .scale = car_vinyl->local_scale().x / kCanvasScale,
-                                     .rotation = ui::Rotation(*car_vinyl),
-                                     .color = tint.vinyl_color().rgb(),
-                                     .mirrored = v_mirror});
+void VinylEditor::SaveIn(int slot) {
+    Slots().Store(slot, {.index = vinyl_index,
+                         .category = vinyl_category,
+                         .position = ui::AnchoredPosition(*car_vinyl) / menu_.car->livery.size,
+                         .scale = car_vinyl->local_scale().x / kCanvasScale,
+                         .rotation = ui::Rotation(*car_vinyl),
+                         .color = tint.vinyl_color().rgb(),
+                         .mirrored = v_mirror});
     Deselect();
 }
 
@@ -142,14 +143,14 @@ void VinylEditor::Grab(const Node& target) {
 
 void VinylEditor::Release() {
     if (grip_ == VinylGrip::kIdle) return;
-    if (grip_ == VinylGrip::kMoving) RaycastNewVinylPos();
+    if (moving_vinyl()) RaycastNewVinylPos();
     grip_ = VinylGrip::kIdle;
     menu_.pointer.moves_final = {};
 }
 
 void VinylEditor::Step() {
-    if (grip_ == VinylGrip::kMoving) Drag();
-    if (grip_ == VinylGrip::kScaling) ScaleAndTurn();
+    if (moving_vinyl()) Drag();
+    if (scaling()) ScaleAndTurn();
     if (car_vinyl_mirrored) PlaceTwin();
     if (grip_ == VinylGrip::kIdle && Input::PointerHeld()) Raycast_UI_Update();
 }
@@ -166,20 +167,22 @@ void VinylEditor::RaycastLiveryHit() {
     const Vec3 through_handle = cam.rotation() * Vec3{ui::AnchoredPosition(*vinyl_controller), kFocalLength};
     const std::optional<BodyPoint> hit = CastOntoBody(cam.position(), through_handle);
     if (!hit) return;
-    spot_ = hit;
-    ui::SetAnchoredPosition(*car_vinyl, hit->uv * menu_.car->livery.size);
+    last_ray_hit_point = hit;
+    const Vec2 last_vinyl_pos = hit->pixelUV * menu_.car->livery.size;
+    ui::SetAnchoredPosition(*car_vinyl, last_vinyl_pos);
 }
 
 void VinylEditor::RaycastNewVinylPos() {
-    if (!spot_) return;
+    if (!last_ray_hit_point) return;
     Log::Info("LIVERY HIT!");
-    menu_.orbit.MovePivot(spot_->position - kUp * kPivotDrop);
+    menu_.orbit.MovePivot(last_ray_hit_point->position - kUp * kPivotDrop);
 }
 
 void VinylEditor::FollowCamera() {
-    if (!selected() || grip_ == VinylGrip::kMoving) return;
+    if (!selected() || moving_vinyl()) return;
     const Node& cam = *menu_.orbit.cam;
-    const Vec3 seen = spot_ ? cam.ToLocalDirection(spot_->position - cam.position()) : kForward;
+    const Vec3 seen =
+        last_ray_hit_point ? cam.ToLocalDirection(last_ray_hit_point->position - cam.position()) : kForward;
     const Vec2 over_vinyl = Vec2(seen) * kFocalLength / std::max(seen.z, 0.1f);
     ui::SetAnchoredPosition(*vinyl_controller, glm::clamp(over_vinyl, -kHandleReach, kHandleReach));
 }

@@ -26,8 +26,9 @@ public:
     /// Adds a new vinyl in the middle of the canvas.
     void SelectVinyl(const std::string& category, int index);
     void EditVinyl(int index);
-    /// Stores the selected vinyl in its slot, and lets go of it.
-    void Save();
+    /// Both store the selected vinyl and let go of it: in the lowest free slot, or in the one that it came from.
+    void SaveNewVinyl() { SaveIn(Slots().Count()); }
+    void SaveMyVinyl() { SaveIn(vinyl_slot_index); }
     /// Lets go of it. The car shows what is saved, so anything else is dropped.
     void Deselect();
     /// Rebuilds the car's vinyls from its slots.
@@ -52,7 +53,11 @@ public:
     VinylTint tint;
 
 private:
+    bool moving_vinyl() const { return grip_ == VinylGrip::kMoving; }
+    bool scaling() const { return grip_ == VinylGrip::kScaling; }
+
     VinylSlots Slots() const;
+    void SaveIn(int slot);
     bool AddToCar(const SavedVinyl& vinyl, bool edit_mode);
     void Select(const SavedVinyl& vinyl);
     void RemoveFromCar();
@@ -72,8 +77,8 @@ private:
     int vinyl_slot_index = 0;
     int v_mirror = 0;
     Handle<Node> car_vinyl, car_vinyl_mirrored;
-    std::optional<BodyPoint> spot_; // where the vinyl is on the body
-    std::optional<float> def_dist;  // from the handle to the pointer when the scaling began
+    std::optional<BodyPoint> last_ray_hit_point; // where the vinyl is on the body
+    std::optional<float> def_dist;               // from the handle to the pointer when the scaling began
 };
 
 } // namespace sidestreet

@@ -9,22 +9,22 @@ class HoldRepeat {
 public:
     /// `direction` is 1 or -1. While one arrow is held the other cannot take over.
     void Press(int direction) {
-        if (direction_ == 0) direction_ = direction;
+        if (!color_btn_pressed()) (direction > 0 ? next_slide : prev_slide) = true;
     }
-    void Release() { direction_ = 0; }
+    void Release() { next_slide = prev_slide = false; }
 
     /// The direction to move in on this step, or 0.
     int Step() {
-        if (direction_ == 0) {
-            slide_timer_ = kHoldSeconds;
-            slide_delay_ = kFirstDelay;
-        } else if (slide_timer_ > 0) {
-            slide_timer_ -= kStep;
-        } else if (slide_delay_ > 0) {
-            slide_delay_ -= kStep;
+        if (!color_btn_pressed()) {
+            slide_timer = kHoldSeconds;
+            slide_delay = kFirstDelay;
+        } else if (slide_timer > 0) {
+            slide_timer -= kStep;
+        } else if (slide_delay > 0) {
+            slide_delay -= kStep;
         } else {
-            slide_delay_ = kDelay;
-            return direction_;
+            slide_delay = kDelay;
+            return next_slide ? 1 : -1;
         }
         return 0;
     }
@@ -34,9 +34,12 @@ private:
     static constexpr float kFirstDelay = 0.1f; // s
     static constexpr float kDelay = 0.05f;     // s
 
-    int direction_ = 0;
-    float slide_timer_ = kHoldSeconds;
-    float slide_delay_ = kFirstDelay;
+    bool color_btn_pressed() const { return next_slide || prev_slide; }
+
+    bool next_slide = false;
+    bool prev_slide = false;
+    float slide_timer = kHoldSeconds;
+    float slide_delay = kFirstDelay;
 };
 
 } // namespace sidestreet

@@ -18,7 +18,7 @@ constexpr float kDimmed = 0.35f;
 void PaintShop::GoPaint() {
     c_color = std::clamp(SaveBridge::GetIntOP(menu_.car->keys().BodyLastColor(), 0), 0, palette.size() - 1);
     paint_target = kBody;
-    chameleon_ = false;
+    paint_type = kGloss;
     color_list.Reset(palette.size(), c_color);
     menu_.modes.customization_mode = false;
     menu_.modes.paint_mode = true;
@@ -51,25 +51,25 @@ bool PaintShop::Slide(int direction) {
 
 void PaintShop::SetPaintType() {
     if (paint_target != kBody) return;
-    chameleon_ = !chameleon_;
+    paint_type = static_cast<Finish>((paint_type + 1) % paint_types.size());
     ResetColor();
 }
 
 void PaintShop::SetPaintTarget() {
     paint_target = static_cast<Target>((paint_target + 1) % paint_targets.size());
-    chameleon_ = false;
+    paint_type = kGloss;
     ResetColor();
 }
 
 Color PaintShop::Tint() const {
-    return chameleon_ ? palette.color_chameleons[c_color].WithAlpha(1) : kPlainTint;
+    return paint_type == kChameleon ? palette.color_chameleons[c_color].WithAlpha(1) : kPlainTint;
 }
 
 void PaintShop::ResetColor() {
-    paint_price_text->text = std::to_string(paintprices[paint_target]) + " C";
-    paint_type_text->text = paint_types[chameleon_];
+    paint_price_text->text = std::to_string(paint_price()) + " C";
+    paint_type_text->text = paint_types[paint_type];
     paint_target_text->text = paint_targets[paint_target];
-    tint_controls->opacity = chameleon_ ? 1 : kDimmed;
+    tint_controls->opacity = paint_type == kChameleon ? 1 : kDimmed;
 
     Car& car = *menu_.car;
     const Color& color = selectedColor;
@@ -84,7 +84,7 @@ void PaintShop::ResetColor() {
 }
 
 void PaintShop::SaveColor() {
-    if (!menu_.Pay(paintprices[paint_target])) return;
+    if (!menu_.Pay(paint_price())) return;
 
     const CarKeys keys = menu_.car->keys();
     switch (paint_target) {

@@ -39,16 +39,18 @@ public:
 
 private:
     enum Target { kBody, kWheels, kNeon };
+    enum Finish { kGloss, kChameleon };
 
     void PressArrow(int direction);
     /// False at the strip's end.
     bool Slide(int direction);
     Color Tint() const;
+    int paint_price() const { return paintprices[paint_target]; }
 
     Menu& menu_;
     int c_color = 0;
     Target paint_target = kBody;
-    bool chameleon_ = false;
+    Finish paint_type = kGloss;
     HoldRepeat arrows_;
 };
 

@@ -48,9 +48,9 @@ void PartShop::GoBody() {
     menu_.modes.customization_mode = false;
     menu_.modes.body_mode = true;
 
-    const std::vector<Handle<Node>>& groups = menu_.car->looks.customize_parts;
+    const std::vector<Handle<Node>>& c_parts = menu_.car->looks.customize_parts;
     for (size_t i = 0; i < ui_parts.size(); ++i) {
-        const Node* group = i < groups.size() ? groups[i].get() : nullptr;
+        const Node* group = i < c_parts.size() ? c_parts[i].get() : nullptr;
         ui_parts[i]->SetActive(group != nullptr);
         if (!group) continue;
         ui_parts[i]->At("Text").Require<ui::Text>().text = group->name();
@@ -63,8 +63,8 @@ void PartShop::SelectPart(int i) {
     const std::vector<Node*> variants = group.Children();
     if (variants.empty()) return;
 
-    wheels_mode = false;
-    part_name = group.Require<Part_Info>().name;
+    c_part_info = group.Require<Part_Info>();
+    part_name = c_part_info->name;
     car_part_slots.assign(variants.begin(), variants.end());
     menu_.modes.body_mode = false;
     OpenCarousel(menu_.car->keys().Part(part_name));
@@ -72,7 +72,7 @@ void PartShop::SelectPart(int i) {
 }
 
 void PartShop::GoWheels() {
-    wheels_mode = true;
+    c_part_info = nullptr;
     part_name = "WHEELS";
     car_part_slots = wheel_asset->wheels;
     menu_.modes.customization_mode = false;
@@ -88,7 +88,7 @@ void PartShop::OpenCarousel(const std::string& saved_choice) {
     slot_list.Reset(count, c_slot);
     for (int slot = 0; slot < count; ++slot) {
         const Node& item = slot_list.item(slot);
-        item.At("icon").Require<ui::Image>().sprite = wheels_mode ? rim_icons.at(slot) : IconOf(part_name);
+        item.At("icon").Require<ui::Image>().sprite = wheels_mode() ? rim_icons.at(slot) : IconOf(part_name);
         item.At("Text").Require<ui::Text>().text = std::to_string(slot + 1);
     }
     menu_.modes.customization_part_mode = true;
@@ -102,7 +102,7 @@ void PartShop::Browse(int slot) {
 }
 
 void PartShop::ResetSlot() {
-    wheels_mode ? PreviewRim() : PreviewVariant();
+    wheels_mode() ? PreviewRim() : PreviewVariant();
     if (SaveBridge::GetIntOP(OwnedKey(), 0) == 1) part_price = 0;
 
     part_name_text->text = part_name;
@@ -112,34 +112,34 @@ void PartShop::ResetSlot() {
 }
 
 void PartShop::PreviewVariant() {
-    const Node& variant = *car_part_slots[c_slot];
     menu_.car->SetPart(part_name, c_slot);
-    part_price = VariantPrice(c_slot, variant.parent()->Require<Part_Info>().price);
+    part_price = VariantPrice(c_slot, c_part_info->price);
 
     EndDissolve();
-    part_fx = variant.Get<MeshRenderer>();
+    part_fx = car_part_slots[c_slot]->Get<MeshRenderer>();
     dissolve_fx_intensity = 1;
 }
 
 void PartShop::PreviewRim() {
     menu_.car->SetFrontWheels(c_slot);
     menu_.car->SetRearWheels(c_slot);
-    part_price = car_part_slots[c_slot]->Require<Wheel_Info>().price;
+    const auto& wheel_info = car_part_slots[c_slot]->Require<Wheel_Info>();
+    part_price = wheel_info.price;
 }
 
 std::string PartShop::OwnedKey() const {
     const CarKeys keys = menu_.car->keys();
-    return wheels_mode ? keys.WheelOwned(c_slot) : keys.PartOwned(part_name, c_slot);
+    return wheels_mode() ? keys.WheelOwned(c_slot) : keys.PartOwned(part_name, c_slot);
 }
 
 void PartShop::InstallPart() {
     if (part_price > 0) {
         if (!menu_.Pay(part_price)) return;
         SaveBridge::SetIntOP(OwnedKey(), 1);
-        menu_.ShowHint(wheels_mode ? "Wheels installed!" : part_name + " installed!");
+        menu_.ShowHint(wheels_mode() ? "Wheels installed!" : part_name + " installed!");
     }
     const CarKeys keys = menu_.car->keys();
-    if (wheels_mode) {
+    if (wheels_mode()) {
         SaveBridge::SetIntOP(keys.Wheel(CarKeys::kFront), c_slot);
         SaveBridge::SetIntOP(keys.Wheel(CarKeys::kRear), c_slot);
     } else {

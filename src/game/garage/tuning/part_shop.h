@@ -8,6 +8,7 @@
 
 namespace sidestreet {
 
+class Part_Info;
 class WheelAsset;
 
 /// Coins for a variant of a body-part group; the first is free.
@@ -40,6 +41,9 @@ public:
     Handle<WheelAsset> wheel_asset;
 
 private:
+    bool part_mode() const { return static_cast<bool>(c_part_info); }
+    bool wheels_mode() const { return !part_mode(); }
+
     void OpenCarousel(const std::string& saved_choice);
     void Browse(int slot);
     void ResetSlot();
@@ -51,7 +55,7 @@ private:
     std::string OwnedKey() const;
 
     Menu& menu_;
-    bool wheels_mode = false; // rims, rather than a group's variants
+    Handle<Part_Info> c_part_info; // of the open group; none for the rims
     std::string part_name;
     std::vector<Handle<Node>> car_part_slots; // the variants or the rims
     int c_slot = 0;
