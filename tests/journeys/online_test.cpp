@@ -1,0 +1,158 @@
+#include "support/online_test.h"
+
+#include <csignal>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/common/tags.h"
+#include "support/child_process.h"
+
+namespace sidestreet {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::HasSubstr;
+
+/// A second game in a process of its own, played by script.
+class OtherGame {
+public:
+    explicit OtherGame(const std::string& server)
+        : process_("playtest", {"--data", folder_.path(), "--server", server}) {}
+
+    json Do(const std::string& command) {
+        process_.WriteLine(command);
+        const json answer = json::parse(process_.ReadLine());
+        EXPECT_TRUE(answer.at("ok")) << command << ": " << answer;
+        return answer;
+    }
+
+    /// Waits until it can be reached, closing ads and popups on the way.
+    void Tap(const std::string& control) {
+        const auto tapped = [&](const std::string& name) {
+            process_.WriteLine("tap " + name);
+            return json::parse(process_.ReadLine()).at("ok") == true;
+        };
+        const bool done = Eventually(
+            [&] {
+                Do("run 0.3");
+                if (tapped(control)) return true;
+                if (!tapped("CloseAd")) tapped("Dismiss");
+                return false;
+            },
+            120);
+        if (!done) throw std::runtime_error("cannot tap " + control);
+    }
+
+    std::string Text(const std::string& name) {
+        const json ui = Do("ui");
+        for (const json& text : ui.at("texts")) {
+            if (text.at("name") == name) return text.at("text");
+        }
+        return {};
+    }
+
+    /// Null when there is none.
+    json CarTagged(std::string_view tag) {
+        const json answer = Do("cars");
+        for (const json& car : answer.at("cars")) {
+            if (car.at("tag") == tag) return car;
+        }
+        return nullptr;
+    }
+
+private:
+    TempFolder folder_;
+    ChildProcess process_;
+};
+
+Vec3 PositionOf(const json& car) {
+    const json& at = car.at("pos");
+    return {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+}
+
+using OnlineJourney = OnlineTest;
+
+TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
+    ChildProcess rooms("sidestreet-rooms", {"--port", "0"}, 2);
+    const std::string listening = rooms.ReadLine();
+    UseServer(static_cast<std::uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1))));
+
+    // Marlowe opens a room, in a red Corso with a spoiler and a vinyl.
+    OtherGame marlowe(options.server);
+    for (const char* saved :
+         {"string PlayerName Marlowe", "string CAR_0 Corso", "int NewCar 1", "int NewGame 1",
+          "bool tutorialCompleted true", "int RateUsFirstLaunchShown 1", "int CAR_0NewCar 1",
+          "vec3 CAR_0BodyColor 0.75 0 0", "int CAR_0Spoiler 2", "string CAR_0VinylCategory0 logos"}) {
+        marlowe.Do(fmt::format("set {}", saved));
+    }
+    marlowe.Tap("GoOnline");
+    marlowe.Tap("CreateRoom");
+    marlowe.Tap("inputField");
+    EXPECT_THAT(rooms.ReadLine(), HasSubstr("joined room \"Marlowe\" (1/20)"));
+
+    // Kestrel joins late, and each gets the other's car.
+    const auto both_until = [&](const std::function<bool()>& done) {
+        return Await([&] { return marlowe.Do("run 0.02"), done(); });
+    };
+    EnterLobby();
+    Tap({"JoinRoom:Marlowe"});
+    ASSERT_TRUE(both_until([] { return Copy() && Copy()->player_name == "Marlowe"; }));
+    const Car& copy = *Copy();
+    EXPECT_EQ(copy.listing.Car_Model, "Corso");
+    EXPECT_EQ(copy.livery.livery_canvas->node().At("color").Require<ui::Image>().color.r, 0.75f);
+    EXPECT_EQ(copy.livery.VinylContainer().child_count(), 1);
+    const auto spoilers = std::ranges::find(copy.looks.customize_parts, "Spoiler", &Node::name);
+    EXPECT_TRUE((*spoilers)->child(2).active_self());
+    ASSERT_TRUE(both_until([&] { return marlowe.CarTagged(tags::kNetPlayer)["player_name"] == "Kestrel"; }));
+
+    marlowe.Do("type \"race you\"");
+    marlowe.Tap("Send");
+    Tap({"inputField"});
+    game->Type("you're on");
+    Tap({"Send"});
+    EXPECT_TRUE(both_until([&] { return game->Text("chatLog").find("Marlowe: race you\n") != std::string::npos; }));
+    EXPECT_TRUE(both_until([&] { return marlowe.Text("chatLog").find("Kestrel: you're on\n") != std::string::npos; }));
+
+    // Both pull away at the pace of the wall clock. The copy never leaps, and ends up where its owner stops.
+    marlowe.Do("key W down");
+    game->SetKey(Key::kW, true);
+    const Vec3 start = copy.node().position();
+    float longest_step = 0;
+    for (int step = 0; step < 75; ++step) {
+        const Vec3 before = copy.node().position();
+        marlowe.Do("run 0.02");
+        game->Frame();
+        longest_step = std::max(longest_step, glm::distance(before, copy.node().position()));
+        std::this_thread::sleep_for(16ms);
+    }
+    EXPECT_GT(glm::distance(start, copy.node().position()), 2);
+    EXPECT_LT(longest_step, 1);
+
+    for (const char* command : {"key W up", "key Space down", "run 5"}) marlowe.Do(command);
+    game->SetKey(Key::kW, false);
+    game->SetKey(Key::kSpace, true);
+    game->Run(5);
+    EXPECT_TRUE(both_until([&] {
+        return glm::distance(PositionOf(marlowe.CarTagged(tags::kPlayer)), copy.node().position()) < 0.1f &&
+               glm::distance(PositionOf(marlowe.CarTagged(tags::kNetPlayer)), OwnCar().node().position()) < 0.1f;
+    }));
+
+    // Marlowe goes back to the garage.
+    marlowe.Tap("Pause");
+    marlowe.Tap("BackToMenu");
+    marlowe.Tap("GoOnline");
+    EXPECT_TRUE(Await([] { return !Copy(); }));
+    EXPECT_THAT(game->Text("chatLog"), HasSubstr("Marlowe has left!\n"));
+    EXPECT_EQ(marlowe.Do("stats").at("errors"), 0);
+
+    rooms.ReadLine();
+    EXPECT_THAT(rooms.ReadLine(), HasSubstr("left room \"Marlowe\" (1/20)"));
+    EXPECT_EQ(rooms.Stop(SIGTERM), 0);
+}
+
+} // namespace
+} // namespace sidestreet
