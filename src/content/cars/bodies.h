@@ -65,8 +65,8 @@ struct BodyNodes {
     std::vector<LoosePart> loose_parts; // the door mirrors, under "Model"
 };
 
-inline constexpr float kBrakeLampLow = 1.05f;
-inline constexpr float kBrakeLampHigh = 4.5f;
+inline constexpr float kBrakeLampLow = 0.65f;
+inline constexpr float kBrakeLampHigh = 6.0f;
 
 /// Hangs "Model", "LOD" and "shadow" on `car`.
 BodyNodes AddBody(Node& car, BodyId body);

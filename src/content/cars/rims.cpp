@@ -13,7 +13,7 @@
 namespace sidestreet::content {
 namespace {
 
-constexpr int kSides = 28;
+constexpr int kSides = 24;
 constexpr int kFarSides = 10;
 constexpr float kFarDistance = 16.0f; // m
 constexpr float kBeadRadius = 0.76f;

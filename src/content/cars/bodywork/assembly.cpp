@@ -9,6 +9,8 @@ namespace {
 
 constexpr Vec3 kOrigin{0.0f, kOriginHeight, 0.0f};
 
+constexpr float kTrafficFarDistance = 12.0f; // m: there are many of them
+
 Shell BothHalves(Piece piece, LiveryMap& livery) {
     livery.Unwrap(piece.half);
     Append(piece.whole, Mirrored(piece.half));
@@ -74,12 +76,12 @@ Art BrakeGlow(const BodyInWhite& body) {
         for (const Corner& corner : facet.corners) lamps.Include(corner.position);
     }
     const Vec3 center = Vec3{lamps.center().x, lamps.center().y, lamps.min.z - 0.04f} - kOrigin;
-    const Vec3 right = kRight * (lamps.size().x * 0.5f + 0.26f), up = kUp * (lamps.size().y * 0.5f + 0.2f);
+    const Vec3 right = kRight * (lamps.size().x * 0.5f + 0.36f), up = kUp * (lamps.size().y * 0.5f + 0.3f);
     MeshBuilder builder;
     builder.BothSides(
         [&] { builder.Quad(center - right - up, center - right + up, center + right + up, center + right - up); });
     return {builder.Build(),
-            {{.name = "Halo", .shading = Shading::Additive, .color = {1.0f, 0.12f, 0.06f, 0.85f}, .texture = halo}}};
+            {{.name = "Halo", .shading = Shading::Additive, .color = {1.0f, 0.12f, 0.06f, 1.0f}, .texture = halo}}};
 }
 
 } // namespace
@@ -112,7 +114,9 @@ BodyArt BuildBodyArt(const Design& design) {
 }
 
 Art BuildTrafficArt(const Design& design) {
-    return ToArt(StockCar(design, Detail::Full), StockCar(design, Detail::Far), {}, PlateTexture(design.plate));
+    Art art = ToArt(StockCar(design, Detail::Full), StockCar(design, Detail::Far), {}, PlateTexture(design.plate));
+    art.far_distance = kTrafficFarDistance;
+    return art;
 }
 
 } // namespace sidestreet::content::bodywork

@@ -88,7 +88,7 @@ BodyInWhite::BodyInWhite(const Design& design, Detail detail)
     panels = hull.walls;
     arches = {CutArch(panels, design, true, detail), CutArch(panels, design, false, detail)};
     Shell deck = hull.deck;
-    for (const Outline& strip : cabin.footprint) Append(under_cabin, Cut(deck, View::Top, strip).piece);
+    for (const Outline& strip : cabin.footprint) Cut(deck, View::Top, strip);
     Append(panels, deck);
     if (detail == Detail::Full)
         Apply(panels, skin, Joined({DoorMarkings(design), LidMarkings(design), FlankMarkings(design)}));

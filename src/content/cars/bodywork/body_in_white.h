@@ -25,9 +25,9 @@ struct BodyInWhite {
     Detail detail;
     Hull hull;
     Cabin cabin;
-    Shell skin;        // hull and cabin, uncut
-    Shell panels;      // the same with its lamps, openings and lines, and with holes for the flares
-    Shell under_cabin; // the deck that the cabin covers, which is not among the panels
+    Shell skin;   // hull and cabin, uncut
+    Shell panels; // the same with its lamps, openings and lines, and with holes for the flares
+
     std::array<ArchOpening, 2> arches;
 };
 

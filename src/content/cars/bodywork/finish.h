@@ -57,6 +57,6 @@ inline constexpr Finish kWarmLamp{Surface::Lamp, Vec3{1.0f, 0.93f, 0.74f}};
 inline constexpr Finish kYellowLamp{Surface::Lamp, Vec3{1.0f, 0.82f, 0.2f}};
 inline constexpr Finish kAmberLamp{Surface::Lamp, Vec3{1.0f, 0.55f, 0.08f}};
 inline constexpr Finish kReverseLens{Surface::Gloss, Vec3{0.8f, 0.78f, 0.78f}};
-inline constexpr Finish kTailLamp{Surface::Brake, Vec3{0.52f, 0.04f, 0.035f}};
+inline constexpr Finish kTailLamp{Surface::Brake, Vec3{0.52f, 0.048f, 0.038f}};
 
 } // namespace sidestreet::content::bodywork

@@ -87,7 +87,21 @@ void AddCockpit(Piece& piece, const BodyInWhite& body) {
     Append(piece.whole, Driver(hip * Vec3{-1, 1, 1}, wheel));
 }
 
-/// Only what stands above the waist is modelled: through the tint, a dark deck passes for the depth below it.
+/// Closes the hole under the cabin, just below the waist: through the tint its darkness passes for depth.
+Shell CabinFloor(const BodyInWhite& body) {
+    Shell floor;
+    for (const Outline& strip : body.cabin.footprint) {
+        std::vector<Vec3> points;
+        for (const Vec2& point : strip) {
+            const float x = std::max(0.0f, point.x);
+            points.emplace_back(x * 1.03f, DeckHeight(body.design, x, point.y) - 0.03f, point.y);
+        }
+        AddFlat(floor, points, kUp, {.finish = kShutLine});
+    }
+    return floor;
+}
+
+/// Only what stands above the waist is modelled.
 void AddSaloon(Piece& piece, const BodyInWhite& body) {
     const Design& design = body.design;
     const CabinDesign& cabin = design.cabin;
@@ -97,7 +111,6 @@ void AddSaloon(Piece& piece, const BodyInWhite& body) {
                facet.finish.surface == Surface::Metal;
     });
     Append(piece.half, Refinished(Reversed(lining), kVoid));
-    Append(piece.half, Refinished(body.under_cabin, kShutLine));
 
     const float headroom = cabin.crest.y - 0.09f, seat = cabin.header.x - 0.5f;
     Append(piece.half, Seat({kSeatX, headroom - kSeatHeight, seat}, *cabin.upholstery, false));
@@ -112,14 +125,10 @@ void AddSaloon(Piece& piece, const BodyInWhite& body) {
 } // namespace
 
 void AddInterior(Piece& piece, const BodyInWhite& body) {
-    const CabinDesign& cabin = body.design.cabin;
-    if (cabin.roof == Roof::Open) {
-        AddCockpit(piece, body);
-    } else if (cabin.upholstery && body.detail == Detail::Full) {
-        AddSaloon(piece, body);
-    } else if (body.detail == Detail::Full) {
-        Append(piece.half, Refinished(body.under_cabin, kVoid));
-    }
+    if (body.design.cabin.roof == Roof::Open) return AddCockpit(piece, body);
+    if (body.detail == Detail::Far) return;
+    Append(piece.half, CabinFloor(body));
+    if (body.design.cabin.upholstery) AddSaloon(piece, body);
 }
 
 } // namespace sidestreet::content::bodywork

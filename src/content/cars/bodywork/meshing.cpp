@@ -99,7 +99,7 @@ void Art::PutOn(Node& node) const {
     MeshRenderer& renderer = node.Add<MeshRenderer>(mesh, materials);
     if (!far_mesh) return;
     renderer.far_mesh = far_mesh;
-    renderer.far_mesh_distance = kFarDistance;
+    renderer.far_mesh_distance = far_distance;
 }
 
 Art ToArt(const Shell& shell, Vec3 origin, const TextureRef& plate) {

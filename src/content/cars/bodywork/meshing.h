@@ -19,7 +19,8 @@ inline constexpr float kFarDistance = 18.0f; // m
 struct Art {
     MeshRef mesh;
     std::vector<Material> materials;
-    MeshRef far_mesh{}; // stands in beyond kFarDistance, with the same materials
+    MeshRef far_mesh{}; // stands in beyond `far_distance`, with the same materials
+    float far_distance = kFarDistance;
 
     /// Gives the node a renderer, unless there is nothing to draw.
     void PutOn(Node& node) const;

@@ -29,8 +29,8 @@ Shell Blade(const BodyInWhite& body, float root, Vec2 tip, const Finish& finish)
         const Vec3 middle = glm::mix(front, lip, 0.55f) - kUp * std::max(0.0f, lip.y - front.y) * 0.16f;
         end = {front, middle, lip, lip - kUp * 0.014f, at + Vec3{0.0f, -0.04f, -0.012f}};
         for (int row = 0; row < 3; ++row) upper[row].push_back({.position = end[row]});
-        lower[0].push_back({.position = end[3], .shade = 0.8f});
-        lower[1].push_back({.position = end[4], .shade = 0.55f});
+        lower[0].push_back({.position = end[3], .shade = 1.0f});
+        lower[1].push_back({.position = end[4], .shade = 0.7f});
     }
     Grid rim{upper[2], lower[0]};
     const Facet like{.finish = finish};

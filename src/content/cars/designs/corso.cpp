@@ -32,16 +32,16 @@ Design Corso() {
                   Line(Rear, {{0.42, 0.73}, {0.77, 0.73}}, 0.04, kTailLamp),
                   Line(Rear, {{0.27, 0.73}, {0.4, 0.73}}, 0.03, kReverseLens),
                   Badge(Rear, 0.73),
-                  Line(Side, {{-0.72, 0.5}, {0.8, 0.48}}, 0.022, kPlastic)};
+                  PlateRecess(0.4, 0.48, 0.645)};
     d.kit = {
         .bumper_top = 0.44,
         .rear_bumper_top = 0.44,
-        .rear_plate = 0.54,
+        .rear_plate = 0.56,
         .intakes = {Opening(Front, Rounded(Centered({{0.38, 0.22}, {0.44, 0.39}}), 0.04), kHoneycomb, 0.06),
                     Opening(Front, Rounded({{0.5, 0.22}, {0.75, 0.23}, {0.76, 0.34}, {0.53, 0.34}}, 0.02, 1), kSlats),
                     Fill(Front, Rectangle(0.55, 0.385, 0.76, 0.415), kAmberLamp)},
-        .valance = PlainValance(0.68, 0.39),
-        .tailpipes = {{0.52, 0.045}}};
+        .valance = PlainValance(0.7, 0.42),
+        .tailpipes = {{0.54, 0.054}}};
     d.stock_rim = 1;
     d.show_color = {0.9, 0.08, 0.08};
     return d;

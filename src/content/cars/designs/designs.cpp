@@ -21,9 +21,15 @@ Marking Badge(View view, float y) {
     return Fill(view, {{0.0f, y - 0.028f}, {0.04f, y}, {0.0f, y + 0.028f}, {-0.04f, y}}, kChrome, 4);
 }
 
+Marking PlateRecess(float half_width, float bottom, float top) {
+    const Outline outline = Rounded(Centered({{half_width - 0.07f, bottom}, {half_width, top}}), 0.025f, 1);
+    return Opening(Rear, outline, {Surface::Paint, Vec3{0.84f}}, 0.028f, {Surface::Paint, Vec3{0.66f}});
+}
+
 Markings PlainValance(float half_width, float top) {
-    return {Fill(Rear, Centered({{half_width + 0.06f, 0.1f}, {half_width, top - 0.04f}, {half_width - 0.06f, top}}),
-                 kPlastic),
+    const Outline panel{{half_width + 0.08f, 0.1f}, {half_width + 0.02f, top - 0.05f}, {half_width - 0.06f, top}};
+    const auto rib = [&](float x) { return Line(Rear, {{x, 0.1f}, {x, top - 0.06f}}, 0.016f, kGunmetal); };
+    return {Fill(Rear, Centered(panel), kPlastic), rib(0.16f), rib(0.3f),
             Fill(Rear, Rectangle(half_width - 0.17f, top + 0.025f, half_width + 0.01f, top + 0.047f), kRedLens)};
 }
 

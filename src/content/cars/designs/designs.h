@@ -28,7 +28,9 @@ inline constexpr PerTier kSquareTail{0.04f, 0.0f, 0.0f, 0.04f, 0.045f, 0.045f, 0
 Markings RingLamp(View view, Vec2 center, float radius, const Finish& light, const Finish& bowl = kReflector);
 /// A small bright badge on the centre line.
 Marking Badge(View view, float y);
-/// A black panel across the bottom of the tail, with a reflector at each end.
+/// The hollow in the tail round the number plate.
+Marking PlateRecess(float half_width, float bottom, float top);
+/// A black ribbed panel across the bottom of the tail, with a reflector at each end.
 Markings PlainValance(float half_width, float top);
 
 Design Pip();

@@ -28,12 +28,13 @@ Design Pip() {
     d.doors = {0.68, -0.45};
     const Outline grille = Rounded(Centered({{0.36, 0.535}, {0.42, 0.665}}), 0.06);
     const Outline tail_lamp = Rounded({{0.5, 0.74}, {0.77, 0.72}, {0.76, 0.89}, {0.54, 0.88}}, 0.05);
-    d.markings = Joined({{Opening(Front, grille, kHoneycomb), Frame(Front, grille, 0.016, kChrome), Badge(Front, 0.6),
-                          Fill(Rear, tail_lamp, kRedLens), Frame(Rear, Inset(tail_lamp, 0.025), 0.026, kTailLamp),
-                          Fill(Rear, Rectangle(0.59, 0.795, 0.7, 0.82), kReverseLens, 2), Badge(Rear, 0.84),
-                          ShutLine(Rear, {{0.0, 0.55}, {0.42, 0.55}, {0.48, 0.62}, {0.48, 0.97}})},
-                         RingLamp(Front, {0.585, 0.635}, 0.105, kWhiteLamp),
-                         {Frame(Front, Disc(0.585, 0.635, 0.11, 18), 0.018, kChrome, 4)}});
+    d.markings = Joined(
+        {{Opening(Front, grille, kHoneycomb), Frame(Front, grille, 0.016, kChrome), Badge(Front, 0.6),
+          Fill(Rear, tail_lamp, kRedLens), Frame(Rear, Inset(tail_lamp, 0.025), 0.026, kTailLamp),
+          Fill(Rear, Rectangle(0.59, 0.795, 0.7, 0.82), kReverseLens, 2), Badge(Rear, 0.85),
+          PlateRecess(0.38, 0.595, 0.775), ShutLine(Rear, {{0.0, 0.55}, {0.42, 0.55}, {0.48, 0.62}, {0.48, 0.97}})},
+         RingLamp(Front, {0.585, 0.635}, 0.105, kWhiteLamp),
+         {Frame(Front, Disc(0.585, 0.635, 0.11, 18), 0.018, kChrome, 4)}});
     d.kit = {
         .bumper_top = 0.46,
         .rear_bumper_top = 0.44,
@@ -41,8 +42,8 @@ Design Pip() {
         .front_plate = 0.45,
         .intakes = {Opening(Front, Rounded(Centered({{0.46, 0.23}, {0.38, 0.38}}), 0.04), kHoneycomb),
                     Fill(Front, Disc(0.63, 0.33, 0.06), kPlastic), Fill(Front, Disc(0.63, 0.33, 0.036), kWarmLamp, 2)},
-        .valance = PlainValance(0.68, 0.41),
-        .tailpipes = {{0.06, 0.04}},
+        .valance = PlainValance(0.68, 0.44),
+        .tailpipes = {{0.06, 0.046}},
         .spoiler_on_roof = true,
         .spoilers = {SpoilerKit::Visor, SpoilerKit::Ducktail, SpoilerKit::Wing, SpoilerKit::RaceWing}};
     d.stock_rim = 0;

@@ -42,6 +42,7 @@ Design Regent() {
                   Line(Rear, {{0.4, 0.805}, {0.56, 0.775}, {0.785, 0.775}}, 0.024, kTailLamp),
                   Line(Rear, {{0.0, 0.85}, {0.3, 0.85}}, 0.018, kChrome),
                   Badge(Rear, 0.85),
+                  PlateRecess(0.34, 0.63, 0.785),
                   ShutLine(Rear, {{0.0, 0.6}, {0.45, 0.6}, {0.55, 0.745}})};
     d.kit = {.bumper_top = 0.44,
              .rear_bumper_top = 0.47,
@@ -50,7 +51,7 @@ Design Regent() {
                          Opening(Front, Rounded({{0.55, 0.24}, {0.8, 0.24}, {0.8, 0.46}, {0.52, 0.38}}, 0.03, 1),
                                  kHoneycomb),
                          Line(Front, {{0.54, 0.33}, {0.8, 0.35}}, 0.016, kChrome)},
-             .valance = Joined({PlainValance(0.7, 0.43), {Line(Rear, {{0.0, 0.4}, {0.66, 0.4}}, 0.012, kChrome)}}),
+             .valance = Joined({PlainValance(0.7, 0.46), {Line(Rear, {{0.0, 0.425}, {0.66, 0.425}}, 0.012, kChrome)}}),
              .tailpipes = {{0.55, 0.036, 2.2}}};
     d.stock_rim = 3;
 

@@ -41,6 +41,7 @@ Design Solenne() {
                   Line(Rear, {{0.0, 0.845}, {0.5, 0.835}, {0.82, 0.795}}, 0.024, kTailLamp),
                   Line(Rear, {{0.5, 0.8}, {0.6, 0.745}, {0.82, 0.735}}, 0.028, kTailLamp),
                   Badge(Rear, 0.76),
+                  PlateRecess(0.44, 0.525, 0.69),
                   Opening(Side, {{0.52, 0.62}, {0.86, 0.55}, {0.92, 0.68}, {0.52, 0.66}}, kHoneycomb, 0.025),
                   Line(Side, {{0.3, 0.645}, {0.9, 0.635}}, 0.014, kChrome, 3)};
     const Outline grille = Rounded(Centered({{0.42, 0.22}, {0.55, 0.38}, {0.36, 0.5}}), 0.06);
@@ -49,7 +50,8 @@ Design Solenne() {
              .rear_plate = 0.6,
              .intakes = {Opening(Front, grille, kBrightSlats, 0.04), Frame(Front, grille, 0.018, kChrome),
                          Opening(Front, {{0.58, 0.21}, {0.79, 0.21}, {0.8, 0.38}, {0.67, 0.33}}, kHoneycomb)},
-             .valance = {Opening(Rear, Centered({{0.78, 0.15}, {0.7, 0.43}, {0.6, 0.47}}), kCarbon, 0.02)},
+             .valance = {Opening(Rear, Centered({{0.78, 0.15}, {0.7, 0.43}, {0.6, 0.47}}), kCarbon, 0.02),
+                         Opening(Rear, {{0.74, 0.48}, {0.83, 0.44}, {0.85, 0.65}, {0.8, 0.63}}, kHoneycomb, 0.03)},
              .hood = {Opening(Top, {{0.44, 1.05}, {0.52, 1.0}, {0.48, 1.45}, {0.44, 1.5}}, kHoneycomb, 0.015)},
              .tailpipes = {{0.46, 0.043}, {0.565, 0.043}}};
     d.stock_rim = 7;

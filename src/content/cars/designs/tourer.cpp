@@ -38,6 +38,7 @@ Design Tourer() {
                   Line(Rear, {{0.39, 0.88}, {0.77, 0.885}, {0.785, 0.805}, {0.5, 0.815}}, 0.028, kTailLamp),
                   Line(Rear, {{0.0, 0.885}, {0.36, 0.885}}, 0.03, kPiano),
                   Badge(Rear, 0.885),
+                  PlateRecess(0.38, 0.625, 0.79),
                   ShutLine(Rear, {{0.0, 0.57}, {0.55, 0.57}, {0.62, 0.64}, {0.62, 0.78}})};
     d.extras = {Extra::RoofRails};
     d.kit = {.bumper_top = 0.44,
@@ -49,7 +50,7 @@ Design Tourer() {
                                  kHoneycomb, 0.06),
                          Line(Front, {{0.0, 0.215}, {0.46, 0.215}, {0.53, 0.43}}, 0.022, kAlloy)},
              .valance = Joined(
-                 {PlainValance(0.72, 0.45), {Line(Rear, {{0.0, 0.33}, {0.36, 0.33}, {0.42, 0.42}}, 0.022, kAlloy)}}),
+                 {PlainValance(0.72, 0.48), {Line(Rear, {{0.0, 0.44}, {0.4, 0.44}, {0.45, 0.28}}, 0.024, kAlloy, 3)}}),
              .tailpipes = {{0.57, 0.048, 1.6}},
              .spoiler_on_roof = true,
              .spoilers = {SpoilerKit::Visor, SpoilerKit::Ducktail, SpoilerKit::Wing, SpoilerKit::RaceWing}};

@@ -22,13 +22,13 @@ Design Zephyr() {
                .upholstery = kLeather};
     d.doors = {0.55, -0.6};
     const Outline head_lamp = Rounded({{0.42, 0.53}, {0.68, 0.545}, {0.73, 0.69}, {0.52, 0.635}}, 0.06);
-    d.markings =
-        Joined({{Fill(Front, head_lamp, kReflector), Fill(Front, Disc(0.615, 0.605, 0.034), kWhiteLamp, 2),
-                 Line(Front, {{0.47, 0.555}, {0.56, 0.552}, {0.665, 0.568}}, 0.012, kWhiteLamp), Badge(Front, 0.56),
-                 Fill(Rear, {{0.6, 0.68}, {0.76, 0.7}, {0.76, 0.725}, {0.6, 0.745}}, kAmberLamp), Badge(Rear, 0.74),
-                 Fill(Side, {{0.6, 0.56}, {0.76, 0.56}, {0.79, 0.6}, {0.6, 0.59}}, kChrome),
-                 ShutLine(Top, {{0.0, -1.2}, {0.52, -1.2}, {0.46, -1.7}, {0.0, -1.77}})},
-                RingLamp(Rear, {0.53, 0.71}, 0.085, kTailLamp, kRedLens)});
+    d.markings = Joined({{Fill(Front, head_lamp, kReflector), Fill(Front, Disc(0.615, 0.605, 0.034), kWhiteLamp, 2),
+                          Line(Front, {{0.47, 0.555}, {0.56, 0.552}, {0.665, 0.568}}, 0.012, kWhiteLamp),
+                          Badge(Front, 0.56), PlateRecess(0.34, 0.455, 0.615), Badge(Rear, 0.74),
+                          Fill(Side, {{0.6, 0.56}, {0.76, 0.56}, {0.79, 0.6}, {0.6, 0.59}}, kChrome),
+                          ShutLine(Top, {{0.0, -1.2}, {0.52, -1.2}, {0.46, -1.7}, {0.0, -1.77}})},
+                         RingLamp(Rear, {0.46, 0.7}, 0.078, kTailLamp, kPiano),
+                         RingLamp(Rear, {0.64, 0.695}, 0.085, kTailLamp, kPiano)});
 
     const Outline mouth = Rounded(Centered({{0.33, 0.22}, {0.46, 0.44}}), 0.1, 3);
     d.kit = {.bumper_top = 0.44,
@@ -36,8 +36,8 @@ Design Zephyr() {
              .rear_plate = 0.53,
              .intakes = {Opening(Front, mouth, kHoneycomb, 0.06), Frame(Front, mouth, 0.014, kChrome),
                          Opening(Front, {{0.56, 0.24}, {0.7, 0.24}, {0.73, 0.41}, {0.66, 0.39}}, kVoid, 0.04)},
-             .valance = PlainValance(0.62, 0.38),
-             .tailpipes = {{0.45, 0.038}}};
+             .valance = PlainValance(0.64, 0.41),
+             .tailpipes = {{0.47, 0.046}}};
     d.stock_rim = 2;
     d.show_color = {0.1, 0.68, 0.88};
     return d;
