@@ -14,6 +14,7 @@ constexpr float kEaseRate = 0.1f;
 constexpr float kLowPitch = 3; // degrees; a drag stops lowering the camera here
 constexpr float kMaxPitch = 50;
 constexpr float kSwingPitch = 9;        // the lowest that a swing ends at
+constexpr float kTopPitch = 33;         // shows what faces upward, from any side, with the flank still in view
 constexpr float kSwingBreakDrag = 0.1f; // a drag this strong takes over from a swing
 constexpr float kWallGap = 0.1f;        // m
 
@@ -84,9 +85,11 @@ void OrbitCamera::RotateCamera(Vec2& drag) {
 void OrbitCamera::SwingTo(Vec3 from_pivot) {
     const float level = glm::length(Vec2{from_pivot.x, from_pivot.z});
     const float pitch = Degrees(std::atan2(from_pivot.y, level));
-    // What lies above the highest orbit is seen as well from one side as from another.
-    const float yaw = pitch > kMaxPitch ? rig().local_euler().y : Degrees(std::atan2(-from_pivot.x, -from_pivot.z));
-    swing_target_ = {std::clamp(pitch, kSwingPitch, kMaxPitch), yaw};
+    if (pitch > kMaxPitch) {
+        swing_target_ = {kTopPitch, rig().local_euler().y};
+    } else {
+        swing_target_ = {std::max(pitch, kSwingPitch), Degrees(std::atan2(-from_pivot.x, -from_pivot.z))};
+    }
 }
 
 void OrbitCamera::Swing() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -55,6 +56,7 @@ void VinylBrowser::Close() {
     menu_.orbit.ResetPivot();
     menu_.orbit.SwingHome();
     menu_.car->RemoveMeshColliders();
+    menu_.car->rig.carRigidBody->SetKinematic(false); // held still, it would not settle to a new ride height
     menu_.car->Start(menu_.car->disable_livery_cam());
 }
 
