@@ -8,7 +8,6 @@ namespace sidestreet::content::bodywork {
 namespace {
 
 constexpr Vec3 kOrigin{0.0f, kOriginHeight, 0.0f};
-
 constexpr float kTrafficFarDistance = 12.0f; // m: there are many of them
 
 Shell BothHalves(Piece piece, LiveryMap& livery) {

@@ -15,4 +15,7 @@ struct Cabin {
 
 Cabin LoftCabin(const Design& design, Detail detail);
 
+/// Where the side of the cabin stands on the deck.
+Vec3 WaistAt(const Design& design, float z);
+
 } // namespace sidestreet::content::bodywork

@@ -69,9 +69,8 @@ struct CabinDesign {
     Vec2 glass_end{0.0f};         // z where the side glass ends, at the waist and at the roof
     float glass_kick = 0.0f;      // how far its lower rear corner is cut away
     std::vector<float> pillars{}; // z of the posts that divide the side glass
-    int rear_window_rows = 3;     // of the four from the roof down; 0 leaves louvres to the markings
+    int rear_window_rows = 3;     // of the four from the roof down
     Finish surround = kPiano;
-
     Finish front_pillar_finish = kPaint;
     /// Without any, the glass is dark and there is nothing behind it.
     std::optional<Finish> upholstery = kCloth;

@@ -125,21 +125,18 @@ Grid DeckGrid(const Design& design, const Row& top, int corner) {
 
 /// Raises the middle of the hood by a crisp step that fades out toward the nose.
 void AddRidgedDeck(Shell& shell, const Design& design, Grid grid) {
-    for (std::size_t row = 1; row < grid.size(); ++row) {
-        const float z = grid[row][0].position.z;
-        const float rise = design.hull.hood_ridge * std::min(1.0f, row / 3.0f) *
-                           glm::smoothstep(design.cabin.cowl - 0.9f, design.cabin.cowl - 0.4f, z);
-        const float run = grid[row][2].position.x - grid[row][1].position.x;
-        grid[row][0].position.y += rise;
-        grid[row][1].position.y += rise;
-        grid[row][0].uv.x = rise / run; // read back below as the step's slope
-    }
     Grid middle, step, outer;
-    for (const Row& row : grid) {
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        Row& row = grid[i];
+        const float rise = design.hull.hood_ridge * std::min(1.0f, i / 3.0f) *
+                           glm::smoothstep(design.cabin.cowl - 0.9f, design.cabin.cowl - 0.4f, row[0].position.z);
+        row[0].position.y += rise;
+        row[1].position.y += rise;
         middle.emplace_back(row.begin(), row.begin() + 2);
         step.emplace_back(row.begin() + 1, row.begin() + 3);
         outer.emplace_back(row.begin() + 2, row.end());
-        step.back()[0].normal = glm::normalize(row[1].normal + Vec3{2.0f * row[0].uv.x, 0, 0});
+        const float slope = rise / (row[2].position.x - row[1].position.x);
+        step.back()[0].normal = glm::normalize(row[1].normal + kRight * 2.0f * slope);
     }
     for (const Grid& strip : {middle, step, outer}) AddGrid(shell, strip, {.chart = Chart::Top});
 }

@@ -54,10 +54,6 @@ Marking Opening(View view, Outline outline, const Finish& floor, float depth, co
     return {Marking::Kind::Opening, view, std::move(outline), floor, depth, 1, wall};
 }
 
-Marking Boss(View view, Outline outline, const Finish& finish, float height) {
-    return {Marking::Kind::Boss, view, std::move(outline), finish, height, 1, finish};
-}
-
 Marking ShutLine(View view, Outline path) {
     return Line(view, std::move(path), kShutLineWidth, kShutLine, 1);
 }
@@ -77,9 +73,8 @@ void Apply(Shell& shell, const Shell& skin, const Markings& markings) {
         } else if (marking.kind == Marking::Kind::Line) {
             Append(overlay, Stroke(skin, marking.view, marking.outline, marking.size, marking.finish, lift));
         } else {
-            const float height = marking.kind == Marking::Kind::Opening ? -marking.size : marking.size;
             Emboss(shell, marking.view, marking.outline,
-                   {[=](Vec3) { return height; }, 0.06f, marking.finish, [&](Vec3) { return marking.wall; }});
+                   {[&](Vec3) { return -marking.size; }, 0.06f, marking.finish, [&](Vec3) { return marking.wall; }});
         }
     }
     Append(shell, overlay);

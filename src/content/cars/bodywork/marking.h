@@ -8,13 +8,13 @@
 namespace sidestreet::content::bodywork {
 
 struct Marking {
-    enum class Kind { Fill, Line, Opening, Boss };
+    enum class Kind { Fill, Line, Opening };
 
     Kind kind = Kind::Fill;
     View view = View::Front;
     Outline outline;
     Finish finish;
-    float size = 0.0f; // m: a line's width, an opening's depth or a boss's height
+    float size = 0.0f; // m: a line's width or an opening's depth
     int layer = 1;     // of fills and lines: higher ones cover lower ones
     Finish wall = kPlastic;
 };
@@ -26,12 +26,11 @@ Marking Line(View view, Outline path, float width, const Finish& finish, int lay
 /// A line round a closed outline.
 Marking Frame(View view, const Outline& outline, float width, const Finish& finish, int layer = 2);
 Marking Opening(View view, Outline outline, const Finish& floor, float depth = 0.05f, const Finish& wall = kPlastic);
-Marking Boss(View view, Outline outline, const Finish& finish, float height);
 Marking ShutLine(View view, Outline path);
 
 Markings Joined(std::initializer_list<Markings> lists);
 
-/// Carves the openings and bosses into `shell`, and adds the fills and lines as they lie on `skin`, the same surface
+/// Carves the openings into `shell`, and adds the fills and lines as they lie on `skin`, the same surface
 /// before any carving.
 void Apply(Shell& shell, const Shell& skin, const Markings& markings);
 /// For bodies seen from afar: the markings laid flat with few corners, and without the small ones.

@@ -54,13 +54,6 @@ Shell Refinished(Shell shell, const Finish& finish) {
     return shell;
 }
 
-Shell Moved(Shell shell, Vec3 offset) {
-    for (Facet& facet : shell) {
-        for (Corner& corner : facet.corners) corner.position += offset;
-    }
-    return shell;
-}
-
 Shell Mirrored(Shell shell) {
     for (Facet& facet : shell) {
         std::swap(facet.corners[1], facet.corners[2]);

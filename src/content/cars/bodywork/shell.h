@@ -50,7 +50,6 @@ void Append(Shell& shell, const Shell& more);
 /// Removes and returns the facets that `chosen` accepts.
 Shell Extract(Shell& shell, const std::function<bool(const Facet&)>& chosen);
 Shell Refinished(Shell shell, const Finish& finish);
-Shell Moved(Shell shell, Vec3 offset);
 /// The other half of the car, with the livery's u mirrored too.
 Shell Mirrored(Shell shell);
 /// The same faces seen from behind.

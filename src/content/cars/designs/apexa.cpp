@@ -32,19 +32,28 @@ Design Apexa() {
                .front_pillar_finish = kPiano,
                .upholstery = kRedLeather};
     d.doors = {0.78, -0.36};
-    d.markings = {Fill(Front, {{0.5, 0.46}, {0.76, 0.5}, {0.85, 0.68}, {0.68, 0.62}}, kReflector),
-                  Line(Front, {{0.56, 0.485}, {0.745, 0.52}, {0.815, 0.65}}, 0.014, kWhiteLamp),
-                  Line(Front, {{0.65, 0.56}, {0.745, 0.52}}, 0.014, kWhiteLamp),
-                  Badge(Front, 0.47),
-                  Opening(Side, {{-0.86, 0.36}, {-0.62, 0.36}, {-0.42, 0.68}, {-0.9, 0.75}}, kHoneycomb, 0.07, kPiano),
-                  Opening(Rear, Centered({{0.74, 0.6}, {0.87, 0.72}, {0.86, 0.83}}), kHoneycomb, 0.04, kPiano),
-                  Line(Rear, {{0.12, 0.8}, {0.83, 0.8}}, 0.022, kTailLamp),
-                  Line(Rear, {{0.42, 0.79}, {0.48, 0.72}, {0.56, 0.72}}, 0.022, kTailLamp),
-                  Line(Rear, {{0.6, 0.79}, {0.66, 0.72}, {0.8, 0.72}}, 0.022, kTailLamp),
-                  Badge(Rear, 0.8),
-                  Line(Top, {{0.0, -1.0}, {0.36, -0.95}}, 0.06, kPiano, 4),
-                  Line(Top, {{0.0, -1.2}, {0.36, -1.15}}, 0.06, kPiano, 4),
-                  Line(Top, {{0.0, -1.4}, {0.36, -1.35}}, 0.06, kPiano, 4)};
+
+    const Markings face{
+        Fill(Front, {{0.5, 0.46}, {0.76, 0.5}, {0.85, 0.68}, {0.68, 0.62}}, kReflector),
+        Line(Front, {{0.56, 0.485}, {0.745, 0.52}, {0.815, 0.65}}, 0.014, kWhiteLamp),
+        Line(Front, {{0.65, 0.56}, {0.745, 0.52}}, 0.014, kWhiteLamp),
+        Badge(Front, 0.47),
+    };
+    const Markings tail{
+        Opening(Rear, Centered({{0.74, 0.6}, {0.87, 0.72}, {0.86, 0.83}}), kHoneycomb, 0.04, kPiano),
+        Line(Rear, {{0.12, 0.8}, {0.83, 0.8}}, 0.022, kTailLamp),
+        Line(Rear, {{0.42, 0.79}, {0.48, 0.72}, {0.56, 0.72}}, 0.022, kTailLamp),
+        Line(Rear, {{0.6, 0.79}, {0.66, 0.72}, {0.8, 0.72}}, 0.022, kTailLamp),
+        Badge(Rear, 0.8),
+    };
+    const Markings details{
+        Opening(Side, {{-0.86, 0.36}, {-0.62, 0.36}, {-0.42, 0.68}, {-0.9, 0.75}}, kHoneycomb, 0.07, kPiano),
+        Line(Top, {{0.0, -1.0}, {0.36, -0.95}}, 0.06, kPiano, 4),
+        Line(Top, {{0.0, -1.2}, {0.36, -1.15}}, 0.06, kPiano, 4),
+        Line(Top, {{0.0, -1.4}, {0.36, -1.35}}, 0.06, kPiano, 4),
+    };
+    d.markings = Joined({face, tail, details});
+
     d.kit = {
         .bumper_top = 0.37,
         .rear_bumper_top = 0.5,

@@ -30,17 +30,28 @@ Design Brawler() {
                .glass_kick = 0.08,
                .surround = kChrome};
     d.doors = {0.6, -0.66};
+
     const Outline grille = Rounded(Centered({{0.82, 0.555}, {0.84, 0.755}}), 0.04, 1);
     const Outline tail_panel = Rounded(Centered({{0.8, 0.68}, {0.82, 0.89}}), 0.03, 1);
-    d.markings =
-        Joined({{Opening(Front, grille, kHoneycomb, 0.06, kVoid), Frame(Front, grille, 0.016, kChrome),
-                 Badge(Front, 0.655), Fill(Rear, tail_panel, kPiano), Frame(Rear, tail_panel, 0.012, kChrome),
-                 Badge(Rear, 0.785), Fill(Rear, Rounded(Rectangle(0.3, 0.735, 0.44, 0.84), 0.015, 1), kTailLamp, 2),
-                 Fill(Rear, Rounded(Rectangle(0.465, 0.735, 0.605, 0.84), 0.015, 1), kTailLamp, 2),
-                 Fill(Rear, Rounded(Rectangle(0.63, 0.735, 0.77, 0.84), 0.015, 1), kTailLamp, 2),
-                 Opening(Side, {{-0.86, 0.5}, {-0.74, 0.53}, {-0.76, 0.7}, {-0.92, 0.72}}, kSlats, 0.025)},
-                RingLamp(Front, {0.71, 0.655}, 0.078, kWarmLamp),
-                RingLamp(Front, {0.535, 0.655}, 0.07, kWarmLamp)});
+    const Markings face{
+        Opening(Front, grille, kHoneycomb, 0.06, kVoid),
+        Frame(Front, grille, 0.016, kChrome),
+        Badge(Front, 0.655),
+    };
+    const Markings tail{
+        Fill(Rear, tail_panel, kPiano),
+        Frame(Rear, tail_panel, 0.012, kChrome),
+        Badge(Rear, 0.785),
+        Fill(Rear, Rounded(Rectangle(0.3, 0.735, 0.44, 0.84), 0.015, 1), kTailLamp, 2),
+        Fill(Rear, Rounded(Rectangle(0.465, 0.735, 0.605, 0.84), 0.015, 1), kTailLamp, 2),
+        Fill(Rear, Rounded(Rectangle(0.63, 0.735, 0.77, 0.84), 0.015, 1), kTailLamp, 2),
+    };
+    const Markings details{
+        Opening(Side, {{-0.86, 0.5}, {-0.74, 0.53}, {-0.76, 0.7}, {-0.92, 0.72}}, kSlats, 0.025),
+    };
+    d.markings = Joined({face, tail, details, RingLamp(Front, {0.71, 0.655}, 0.078, kWarmLamp),
+                         RingLamp(Front, {0.535, 0.655}, 0.07, kWarmLamp)});
+
     d.kit = {.bumper_top = 0.46,
              .rear_bumper_top = 0.48,
              .rear_plate = 0.555,

@@ -20,19 +20,26 @@ Design Corso() {
                .pillars = {-0.52},
                .upholstery = kRedLeather};
     d.doors = {0.7, -0.55};
+
     const Outline head_lamp{{0.37, 0.535}, {0.76, 0.56}, {0.78, 0.665}, {0.42, 0.615}};
-    d.markings = {Fill(Front, Rounded(head_lamp, 0.02, 1), kReflector),
-                  Line(Front, {{0.41, 0.555}, {0.735, 0.58}, {0.75, 0.635}}, 0.016, kWhiteLamp),
-                  Fill(Front, Disc(0.54, 0.6, 0.02, 8), kWhiteLamp, 2),
-                  Fill(Front, Disc(0.64, 0.612, 0.022, 8), kWhiteLamp, 2),
-                  Opening(Front, Centered({{0.3, 0.525}, {0.35, 0.58}}), kHoneycomb, 0.04),
-                  Badge(Front, 0.552),
-                  Fill(Rear, Rounded(Centered({{0.8, 0.685}, {0.8, 0.825}}), 0.03, 1), kPiano),
-                  Line(Rear, {{0.0, 0.79}, {0.77, 0.79}}, 0.03, kTailLamp),
-                  Line(Rear, {{0.42, 0.73}, {0.77, 0.73}}, 0.04, kTailLamp),
-                  Line(Rear, {{0.27, 0.73}, {0.4, 0.73}}, 0.03, kReverseLens),
-                  Badge(Rear, 0.73),
-                  PlateRecess(0.4, 0.48, 0.645)};
+    const Markings face{
+        Fill(Front, Rounded(head_lamp, 0.02, 1), kReflector),
+        Line(Front, {{0.41, 0.555}, {0.735, 0.58}, {0.75, 0.635}}, 0.016, kWhiteLamp),
+        Fill(Front, Disc(0.54, 0.6, 0.02, 8), kWhiteLamp, 2),
+        Fill(Front, Disc(0.64, 0.612, 0.022, 8), kWhiteLamp, 2),
+        Opening(Front, Centered({{0.3, 0.525}, {0.35, 0.58}}), kHoneycomb, 0.04),
+        Badge(Front, 0.552),
+    };
+    const Markings tail{
+        Fill(Rear, Rounded(Centered({{0.8, 0.685}, {0.8, 0.825}}), 0.03, 1), kPiano),
+        Line(Rear, {{0.0, 0.79}, {0.77, 0.79}}, 0.03, kTailLamp),
+        Line(Rear, {{0.42, 0.73}, {0.77, 0.73}}, 0.04, kTailLamp),
+        Line(Rear, {{0.27, 0.73}, {0.4, 0.73}}, 0.03, kReverseLens),
+        Badge(Rear, 0.73),
+        PlateRecess(0.4, 0.48, 0.645),
+    };
+    d.markings = Joined({face, tail});
+
     d.kit = {
         .bumper_top = 0.44,
         .rear_bumper_top = 0.44,

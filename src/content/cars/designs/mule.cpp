@@ -36,22 +36,31 @@ Design Mule() {
                .glass_end = {-0.52, -0.45},
                .pillars = {-0.2}};
     d.doors = {0.8, -0.25};
+
     const Outline grille = Rounded(Centered({{0.46, 0.66}, {0.52, 0.97}}), 0.04, 1);
-    d.markings = {Opening(Front, grille, kHoneycomb),
-                  Frame(Front, grille, 0.03, kChrome),
-                  Line(Front, {{0.0, 0.82}, {0.5, 0.82}}, 0.04, kChrome),
-                  Fill(Front, Rounded({{0.54, 0.74}, {0.85, 0.74}, {0.85, 0.97}, {0.57, 0.97}}, 0.02, 1), kReflector),
-                  Line(Front, {{0.6, 0.94}, {0.82, 0.94}, {0.82, 0.77}, {0.58, 0.77}}, 0.024, kWhiteLamp),
-                  Fill(Front, Rectangle(0.62, 0.865, 0.76, 0.905), kWhiteLamp, 2),
-                  Fill(Front, Rectangle(0.62, 0.81, 0.76, 0.84), kAmberLamp, 2),
-                  Fill(Rear, Rounded(Rectangle(0.7, 0.74, 0.87, 1.08), 0.02, 1), kRedLens),
-                  Frame(Rear, Rectangle(0.73, 0.775, 0.84, 1.045), 0.03, kTailLamp),
-                  Fill(Rear, Rectangle(0.755, 0.88, 0.815, 0.94), kReverseLens, 2),
-                  Fill(Rear, Rounded(Centered({{0.6, 0.8}, {0.6, 0.94}}), 0.02, 1), kPlastic),
-                  Badge(Rear, 0.87),
-                  Fill(Rear, Rectangle(-0.11, 1.02, 0.11, 1.06), kPiano),
-                  ShutLine(Rear, {{0.0, 0.67}, {0.67, 0.67}, {0.67, 1.15}}),
-                  Line(Side, {{-0.76, 0.36}, {-0.76, 1.15}}, 0.014, kShutLine)};
+    const Markings face{
+        Opening(Front, grille, kHoneycomb),
+        Frame(Front, grille, 0.03, kChrome),
+        Line(Front, {{0.0, 0.82}, {0.5, 0.82}}, 0.04, kChrome),
+        Fill(Front, Rounded({{0.54, 0.74}, {0.85, 0.74}, {0.85, 0.97}, {0.57, 0.97}}, 0.02, 1), kReflector),
+        Line(Front, {{0.6, 0.94}, {0.82, 0.94}, {0.82, 0.77}, {0.58, 0.77}}, 0.024, kWhiteLamp),
+        Fill(Front, Rectangle(0.62, 0.865, 0.76, 0.905), kWhiteLamp, 2),
+        Fill(Front, Rectangle(0.62, 0.81, 0.76, 0.84), kAmberLamp, 2),
+    };
+    const Markings tail{
+        Fill(Rear, Rounded(Rectangle(0.7, 0.74, 0.87, 1.08), 0.02, 1), kRedLens),
+        Frame(Rear, Rectangle(0.73, 0.775, 0.84, 1.045), 0.03, kTailLamp),
+        Fill(Rear, Rectangle(0.755, 0.88, 0.815, 0.94), kReverseLens, 2),
+        Fill(Rear, Rounded(Centered({{0.6, 0.8}, {0.6, 0.94}}), 0.02, 1), kPlastic),
+        Badge(Rear, 0.87),
+        Fill(Rear, Rectangle(-0.11, 1.02, 0.11, 1.06), kPiano),
+        ShutLine(Rear, {{0.0, 0.67}, {0.67, 0.67}, {0.67, 1.15}}),
+    };
+    const Markings details{
+        Line(Side, {{-0.76, 0.36}, {-0.76, 1.15}}, 0.014, kShutLine),
+    };
+    d.markings = Joined({face, tail, details});
+
     d.extras = {Extra::Bed};
     d.kit = {.bumper_top = 0.58,
              .rear_bumper_top = 0.52,

@@ -26,15 +26,25 @@ Design Pip() {
                .pillars = {-0.42},
                .front_pillar_finish = kPiano};
     d.doors = {0.68, -0.45};
+
     const Outline grille = Rounded(Centered({{0.36, 0.535}, {0.42, 0.665}}), 0.06);
     const Outline tail_lamp = Rounded({{0.5, 0.74}, {0.77, 0.72}, {0.76, 0.89}, {0.54, 0.88}}, 0.05);
-    d.markings = Joined(
-        {{Opening(Front, grille, kHoneycomb), Frame(Front, grille, 0.016, kChrome), Badge(Front, 0.6),
-          Fill(Rear, tail_lamp, kRedLens), Frame(Rear, Inset(tail_lamp, 0.025), 0.026, kTailLamp),
-          Fill(Rear, Rectangle(0.59, 0.795, 0.7, 0.82), kReverseLens, 2), Badge(Rear, 0.85),
-          PlateRecess(0.38, 0.595, 0.775), ShutLine(Rear, {{0.0, 0.55}, {0.42, 0.55}, {0.48, 0.62}, {0.48, 0.97}})},
-         RingLamp(Front, {0.585, 0.635}, 0.105, kWhiteLamp),
-         {Frame(Front, Disc(0.585, 0.635, 0.11, 18), 0.018, kChrome, 4)}});
+    const Markings face{
+        Opening(Front, grille, kHoneycomb),
+        Frame(Front, grille, 0.016, kChrome),
+        Badge(Front, 0.6),
+        Frame(Front, Disc(0.585, 0.635, 0.11, 18), 0.018, kChrome, 4),
+    };
+    const Markings tail{
+        Fill(Rear, tail_lamp, kRedLens),
+        Frame(Rear, Inset(tail_lamp, 0.025), 0.026, kTailLamp),
+        Fill(Rear, Rectangle(0.59, 0.795, 0.7, 0.82), kReverseLens, 2),
+        Badge(Rear, 0.85),
+        PlateRecess(0.38, 0.595, 0.775),
+        ShutLine(Rear, {{0.0, 0.55}, {0.42, 0.55}, {0.48, 0.62}, {0.48, 0.97}}),
+    };
+    d.markings = Joined({face, tail, RingLamp(Front, {0.585, 0.635}, 0.105, kWhiteLamp)});
+
     d.kit = {
         .bumper_top = 0.46,
         .rear_bumper_top = 0.44,

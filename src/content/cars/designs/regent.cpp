@@ -26,24 +26,31 @@ Design Regent() {
                .surround = kChrome,
                .upholstery = kLeather};
     d.doors = {0.78, -0.27, -1.12};
+
     const Outline grille = Rounded(Centered({{0.3, 0.5}, {0.39, 0.62}, {0.36, 0.735}}), 0.035);
     const Outline head_lamp{{0.45, 0.62}, {0.78, 0.615}, {0.82, 0.74}, {0.43, 0.715}};
     const Outline tail_lamp{{0.3, 0.8}, {0.55, 0.745}, {0.8, 0.745}, {0.81, 0.875}, {0.3, 0.87}};
-    d.markings = {Opening(Front, grille, kBrightSlats, 0.03),
-                  Frame(Front, grille, 0.022, kChrome),
-                  Badge(Front, 0.62),
-                  Fill(Front, Rounded(head_lamp, 0.02, 1), kReflector),
-                  Line(Front, {{0.475, 0.7}, {0.49, 0.645}, {0.6, 0.645}}, 0.018, kWhiteLamp),
-                  Line(Front, {{0.635, 0.71}, {0.65, 0.645}, {0.77, 0.645}}, 0.018, kWhiteLamp),
-                  Fill(Front, Disc(0.555, 0.685, 0.02, 8), kWhiteLamp, 2),
-                  Fill(Front, Disc(0.715, 0.69, 0.022, 8), kWhiteLamp, 2),
-                  Fill(Rear, tail_lamp, kRedLens),
-                  Line(Rear, {{0.33, 0.845}, {0.785, 0.85}}, 0.022, kTailLamp),
-                  Line(Rear, {{0.4, 0.805}, {0.56, 0.775}, {0.785, 0.775}}, 0.024, kTailLamp),
-                  Line(Rear, {{0.0, 0.85}, {0.3, 0.85}}, 0.018, kChrome),
-                  Badge(Rear, 0.85),
-                  PlateRecess(0.34, 0.63, 0.785),
-                  ShutLine(Rear, {{0.0, 0.6}, {0.45, 0.6}, {0.55, 0.745}})};
+    const Markings face{
+        Opening(Front, grille, kBrightSlats, 0.03),
+        Frame(Front, grille, 0.022, kChrome),
+        Badge(Front, 0.62),
+        Fill(Front, Rounded(head_lamp, 0.02, 1), kReflector),
+        Line(Front, {{0.475, 0.7}, {0.49, 0.645}, {0.6, 0.645}}, 0.018, kWhiteLamp),
+        Line(Front, {{0.635, 0.71}, {0.65, 0.645}, {0.77, 0.645}}, 0.018, kWhiteLamp),
+        Fill(Front, Disc(0.555, 0.685, 0.02, 8), kWhiteLamp, 2),
+        Fill(Front, Disc(0.715, 0.69, 0.022, 8), kWhiteLamp, 2),
+    };
+    const Markings tail{
+        Fill(Rear, tail_lamp, kRedLens),
+        Line(Rear, {{0.33, 0.845}, {0.785, 0.85}}, 0.022, kTailLamp),
+        Line(Rear, {{0.4, 0.805}, {0.56, 0.775}, {0.785, 0.775}}, 0.024, kTailLamp),
+        Line(Rear, {{0.0, 0.85}, {0.3, 0.85}}, 0.018, kChrome),
+        Badge(Rear, 0.85),
+        PlateRecess(0.34, 0.63, 0.785),
+        ShutLine(Rear, {{0.0, 0.6}, {0.45, 0.6}, {0.55, 0.745}}),
+    };
+    d.markings = Joined({face, tail});
+
     d.kit = {.bumper_top = 0.44,
              .rear_bumper_top = 0.47,
              .rear_plate = 0.71,

@@ -37,15 +37,24 @@ Design Scree() {
                .pillars = {-0.4},
                .upholstery = kRedLeather};
     d.doors = {0.66, -0.42};
-    d.markings = Joined({{Opening(Front, Rounded(Centered({{0.77, 0.565}, {0.77, 0.735}}), 0.025, 1), kSlats, 0.03),
-                          Badge(Front, 0.65), Line(Front, {{0.0, 0.56}, {0.76, 0.56}}, 0.012, kRed),
-                          Fill(Rear, Centered({{0.81, 0.71}, {0.81, 0.88}}), kPiano),
-                          Fill(Rear, Rectangle(0.42, 0.8, 0.78, 0.86), kTailLamp, 2),
-                          Fill(Rear, Rectangle(0.42, 0.73, 0.56, 0.785), kTailLamp, 2),
-                          Fill(Rear, Rectangle(0.575, 0.73, 0.78, 0.785), kAmberLamp, 2),
-                          Fill(Side, {{-1.32, 1.02}, {-1.5, 1.02}, {-1.16, 1.22}, {-1.08, 1.22}}, kSlats)},
-                         RingLamp(Front, {0.66, 0.65}, 0.08, kWarmLamp, kChrome),
+
+    const Markings face{
+        Opening(Front, Rounded(Centered({{0.77, 0.565}, {0.77, 0.735}}), 0.025, 1), kSlats, 0.03),
+        Badge(Front, 0.65),
+        Line(Front, {{0.0, 0.56}, {0.76, 0.56}}, 0.012, kRed),
+    };
+    const Markings tail{
+        Fill(Rear, Centered({{0.81, 0.71}, {0.81, 0.88}}), kPiano),
+        Fill(Rear, Rectangle(0.42, 0.8, 0.78, 0.86), kTailLamp, 2),
+        Fill(Rear, Rectangle(0.42, 0.73, 0.56, 0.785), kTailLamp, 2),
+        Fill(Rear, Rectangle(0.575, 0.73, 0.78, 0.785), kAmberLamp, 2),
+    };
+    const Markings details{
+        Fill(Side, {{-1.32, 1.02}, {-1.5, 1.02}, {-1.16, 1.22}, {-1.08, 1.22}}, kSlats),
+    };
+    d.markings = Joined({face, tail, details, RingLamp(Front, {0.66, 0.65}, 0.08, kWarmLamp, kChrome),
                          RingLamp(Front, {0.48, 0.65}, 0.07, kYellowLamp, kChrome)});
+
     d.extras = {Extra::RoofScoop, Extra::MudFlaps};
     d.kit = {.bumper_top = 0.48,
              .rear_bumper_top = 0.5,

@@ -32,18 +32,27 @@ Design Solenne() {
                .surround = kChrome,
                .upholstery = kLeather};
     d.doors = {0.45, -0.78};
+
     const Outline head_lamp = Rounded({{0.5, 0.55}, {0.74, 0.575}, {0.8, 0.74}, {0.58, 0.665}}, 0.05);
-    d.markings = {Fill(Front, head_lamp, kReflector),
-                  Line(Front, {{0.55, 0.575}, {0.72, 0.595}, {0.765, 0.7}}, 0.014, kWhiteLamp),
-                  Fill(Front, Disc(0.65, 0.635, 0.026, 8), kWhiteLamp, 2),
-                  Badge(Front, 0.59),
-                  Line(Rear, {{0.0, 0.84}, {0.5, 0.83}, {0.83, 0.79}}, 0.06, kPiano, 1),
-                  Line(Rear, {{0.0, 0.845}, {0.5, 0.835}, {0.82, 0.795}}, 0.024, kTailLamp),
-                  Line(Rear, {{0.5, 0.8}, {0.6, 0.745}, {0.82, 0.735}}, 0.028, kTailLamp),
-                  Badge(Rear, 0.76),
-                  PlateRecess(0.44, 0.525, 0.69),
-                  Opening(Side, {{0.52, 0.62}, {0.86, 0.55}, {0.92, 0.68}, {0.52, 0.66}}, kHoneycomb, 0.025),
-                  Line(Side, {{0.3, 0.645}, {0.9, 0.635}}, 0.014, kChrome, 3)};
+    const Markings face{
+        Fill(Front, head_lamp, kReflector),
+        Line(Front, {{0.55, 0.575}, {0.72, 0.595}, {0.765, 0.7}}, 0.014, kWhiteLamp),
+        Fill(Front, Disc(0.65, 0.635, 0.026, 8), kWhiteLamp, 2),
+        Badge(Front, 0.59),
+    };
+    const Markings tail{
+        Line(Rear, {{0.0, 0.84}, {0.5, 0.83}, {0.83, 0.79}}, 0.06, kPiano, 1),
+        Line(Rear, {{0.0, 0.845}, {0.5, 0.835}, {0.82, 0.795}}, 0.024, kTailLamp),
+        Line(Rear, {{0.5, 0.8}, {0.6, 0.745}, {0.82, 0.735}}, 0.028, kTailLamp),
+        Badge(Rear, 0.76),
+        PlateRecess(0.44, 0.525, 0.69),
+    };
+    const Markings details{
+        Opening(Side, {{0.52, 0.62}, {0.86, 0.55}, {0.92, 0.68}, {0.52, 0.66}}, kHoneycomb, 0.025),
+        Line(Side, {{0.3, 0.645}, {0.9, 0.635}}, 0.014, kChrome, 3),
+    };
+    d.markings = Joined({face, tail, details});
+
     const Outline grille = Rounded(Centered({{0.42, 0.22}, {0.55, 0.38}, {0.36, 0.5}}), 0.06);
     d.kit = {.bumper_top = 0.47,
              .rear_bumper_top = 0.47,

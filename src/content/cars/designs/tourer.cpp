@@ -25,21 +25,28 @@ Design Tourer() {
                .pillars = {-0.22, -1.08},
                .surround = kAlloy};
     d.doors = {0.8, -0.22, -1.1};
+
     const Outline grille = Centered({{0.38, 0.5}, {0.45, 0.6}, {0.37, 0.69}});
-    d.markings = {Opening(Front, grille, kHoneycomb),
-                  Frame(Front, grille, 0.02, kPiano),
-                  Badge(Front, 0.6),
-                  Fill(Front, {{0.49, 0.61}, {0.79, 0.6}, {0.81, 0.72}, {0.43, 0.69}}, kReflector),
-                  Line(Front, {{0.47, 0.675}, {0.785, 0.695}}, 0.018, kWhiteLamp),
-                  Fill(Front, Rectangle(0.56, 0.625, 0.61, 0.655), kWhiteLamp, 2),
-                  Fill(Front, Rectangle(0.63, 0.625, 0.68, 0.66), kWhiteLamp, 2),
-                  Fill(Front, Rectangle(0.7, 0.625, 0.75, 0.665), kWhiteLamp, 2),
-                  Fill(Rear, {{0.36, 0.85}, {0.42, 0.79}, {0.82, 0.77}, {0.8, 0.92}, {0.36, 0.91}}, kPiano),
-                  Line(Rear, {{0.39, 0.88}, {0.77, 0.885}, {0.785, 0.805}, {0.5, 0.815}}, 0.028, kTailLamp),
-                  Line(Rear, {{0.0, 0.885}, {0.36, 0.885}}, 0.03, kPiano),
-                  Badge(Rear, 0.885),
-                  PlateRecess(0.38, 0.625, 0.79),
-                  ShutLine(Rear, {{0.0, 0.57}, {0.55, 0.57}, {0.62, 0.64}, {0.62, 0.78}})};
+    const Markings face{
+        Opening(Front, grille, kHoneycomb),
+        Frame(Front, grille, 0.02, kPiano),
+        Badge(Front, 0.6),
+        Fill(Front, {{0.49, 0.61}, {0.79, 0.6}, {0.81, 0.72}, {0.43, 0.69}}, kReflector),
+        Line(Front, {{0.47, 0.675}, {0.785, 0.695}}, 0.018, kWhiteLamp),
+        Fill(Front, Rectangle(0.56, 0.625, 0.61, 0.655), kWhiteLamp, 2),
+        Fill(Front, Rectangle(0.63, 0.625, 0.68, 0.66), kWhiteLamp, 2),
+        Fill(Front, Rectangle(0.7, 0.625, 0.75, 0.665), kWhiteLamp, 2),
+    };
+    const Markings tail{
+        Fill(Rear, {{0.36, 0.85}, {0.42, 0.79}, {0.82, 0.77}, {0.8, 0.92}, {0.36, 0.91}}, kPiano),
+        Line(Rear, {{0.39, 0.88}, {0.77, 0.885}, {0.785, 0.805}, {0.5, 0.815}}, 0.028, kTailLamp),
+        Line(Rear, {{0.0, 0.885}, {0.36, 0.885}}, 0.03, kPiano),
+        Badge(Rear, 0.885),
+        PlateRecess(0.38, 0.625, 0.79),
+        ShutLine(Rear, {{0.0, 0.57}, {0.55, 0.57}, {0.62, 0.64}, {0.62, 0.78}}),
+    };
+    d.markings = Joined({face, tail});
+
     d.extras = {Extra::RoofRails};
     d.kit = {.bumper_top = 0.44,
              .rear_bumper_top = 0.47,

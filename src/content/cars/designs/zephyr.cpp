@@ -21,13 +21,23 @@ Design Zephyr() {
                .surround = kChrome,
                .upholstery = kLeather};
     d.doors = {0.55, -0.6};
+
     const Outline head_lamp = Rounded({{0.42, 0.53}, {0.68, 0.545}, {0.73, 0.69}, {0.52, 0.635}}, 0.06);
-    d.markings = Joined({{Fill(Front, head_lamp, kReflector), Fill(Front, Disc(0.615, 0.605, 0.034), kWhiteLamp, 2),
-                          Line(Front, {{0.47, 0.555}, {0.56, 0.552}, {0.665, 0.568}}, 0.012, kWhiteLamp),
-                          Badge(Front, 0.56), PlateRecess(0.34, 0.455, 0.615), Badge(Rear, 0.74),
-                          Fill(Side, {{0.6, 0.56}, {0.76, 0.56}, {0.79, 0.6}, {0.6, 0.59}}, kChrome),
-                          ShutLine(Top, {{0.0, -1.2}, {0.52, -1.2}, {0.46, -1.7}, {0.0, -1.77}})},
-                         RingLamp(Rear, {0.46, 0.7}, 0.078, kTailLamp, kPiano),
+    const Markings face{
+        Fill(Front, head_lamp, kReflector),
+        Fill(Front, Disc(0.615, 0.605, 0.034), kWhiteLamp, 2),
+        Line(Front, {{0.47, 0.555}, {0.56, 0.552}, {0.665, 0.568}}, 0.012, kWhiteLamp),
+        Badge(Front, 0.56),
+    };
+    const Markings tail{
+        PlateRecess(0.34, 0.455, 0.615),
+        Badge(Rear, 0.74),
+    };
+    const Markings details{
+        Fill(Side, {{0.6, 0.56}, {0.76, 0.56}, {0.79, 0.6}, {0.6, 0.59}}, kChrome),
+        ShutLine(Top, {{0.0, -1.2}, {0.52, -1.2}, {0.46, -1.7}, {0.0, -1.77}}),
+    };
+    d.markings = Joined({face, tail, details, RingLamp(Rear, {0.46, 0.7}, 0.078, kTailLamp, kPiano),
                          RingLamp(Rear, {0.64, 0.695}, 0.085, kTailLamp, kPiano)});
 
     const Outline mouth = Rounded(Centered({{0.33, 0.22}, {0.46, 0.44}}), 0.1, 3);
