@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include "content/cars/bodies.h"
+#include "engine/scene/world.h"
+#include "game/common/tags.h"
+#include "game/drive/gameplay_ui.h"
+#include "game/services/save_bridge.h"
+#include "session.h"
+
+namespace sidestreet {
+namespace {
+
+constexpr double kOneFrame = 1 / 60.0;
+// On the avenue from the roundabout, with all of downtown ahead.
+constexpr Vec3 kDowntownStart{70, content::kOriginHeight, -3};
+constexpr float kDowntownHeading = 90;
+
+void OpenGarage(Session& session, int quality) {
+    SaveBridge::SetIntOP("NewQualitySettings", 1);
+    SaveBridge::SetIntOP("QualitySettings", quality);
+    session.Await(scenes::kMenu);
+    session.Settle();
+    session.game.Render(kOneFrame);
+}
+
+void LoadCity(Session& session) {
+    World::LoadScene(scenes::kOpenCity);
+    session.Await(scenes::kOpenCity);
+    session.game.Render(kOneFrame);
+}
+
+/// Stands the car downtown, and waits there until the traffic has come.
+void GoDowntown(Session& session, int quality) {
+    OpenGarage(session, quality);
+    LoadCity(session);
+    session.Settle();
+    World::Find<Gameplay_UI>()->race.MovePlayerCar(kDowntownStart, Euler(0, kDowntownHeading, 0));
+    session.game.Run(4);
+    session.game.Render(0.2);
+}
+
+/// From nothing to the garage's first finished picture, the launch screen's own wait aside. Art that an earlier
+/// benchmark built is not built again, and memory is the whole process's: for those, run a benchmark by itself.
+void StartToGarage(benchmark::State& state) {
+    for (auto _ : state) {
+        Session session;
+        session.Await(scenes::kMenu);
+        session.game.Render(kOneFrame);
+    }
+}
+BENCHMARK(StartToGarage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// From the garage to the city's first finished picture.
+void CityLoad(benchmark::State& state) {
+    Session session;
+    OpenGarage(session, 2);
+    for (auto _ : state) LoadCity(session);
+}
+BENCHMARK(CityLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void CityDowntown(benchmark::State& state) {
+    Session session;
+    GoDowntown(session, static_cast<int>(state.range(0)));
+    session.game.SetKey(Key::kW, true);
+    for (auto _ : state) ReportFrames(state, session.game.Render(6));
+}
+BENCHMARK(CityDowntown)->ArgName("quality")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Doughnuts: the most smoke that one car can put in front of the camera.
+void CityInTyreSmoke(benchmark::State& state) {
+    Session session;
+    GoDowntown(session, static_cast<int>(state.range(0)));
+    session.game.SetKey(Key::kW, true);
+    session.game.SetKey(Key::kA, true);
+    session.game.Run(1);
+    for (auto _ : state) ReportFrames(state, session.game.Render(3));
+}
+BENCHMARK(CityInTyreSmoke)->ArgName("quality")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace sidestreet

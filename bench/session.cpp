@@ -1,0 +1,47 @@
+#include "session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/scene/world.h"
+#include "game/common/save_keys.h"
+#include "game/services/save_bridge.h"
+
+namespace sidestreet {
+
+Session::Folder::Folder() : path(std::filesystem::temp_directory_path() / "sidestreet-bench-XXXXXX") {
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+}
+
+Session::Folder::~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+Session::Session() : game({.data_folder = folder_.path, .date = ParseDate("2027-01-31T12:00")}) {
+    SaveBridge::SetStringOP("CAR_0", "Brawler");
+    SaveBridge::SetIntOP(keys::kNewCar, 1);
+    SaveBridge::SetBoolOP(keys::kTutorialCompleted, true);
+    SaveBridge::SetIntOP("RateUsFirstLaunchShown", 1);
+}
+
+void Session::Await(std::string_view scene) {
+    if (!game.RunUntil([&] { return World::SceneName() == scene; }, 10))
+        throw std::runtime_error("the scene is still " + World::SceneName());
+}
+
+void Session::Settle() {
+    game.Run(2);
+    if (game.Reachable("CloseAd")) game.Tap("CloseAd");
+}
+
+void ReportFrames(benchmark::State& state, const RenderReport& report) {
+    state.counters["fps"] = 1000 / report.median_ms;
+    state.counters["p99_over_median"] = report.p99_ms / report.median_ms;
+    state.counters["triangles"] = report.last_frame.triangles;
+    state.counters["rss_mb"] = ResidentMegabytes();
+}
+
+} // namespace sidestreet
