@@ -9,7 +9,7 @@ namespace sidestreet {
 namespace {
 
 constexpr float kCornering = 17; // m/s², sideways
-constexpr float kBraking = 11;   // m/s²
+constexpr float kBraking = 14;   // m/s²
 constexpr float kFlatOut = 100;  // m/s
 
 const Car& PlayersCar() {
@@ -29,6 +29,21 @@ float BearingOf(const Car& car, Vec3 point) {
 }
 
 } // namespace
+
+std::vector<Vec3> KeyboardPilot::RacingLine(const std::vector<Vec3>& centre_line) {
+    constexpr float kLeeway = 6.5f; // m to either side
+    std::vector<Vec3> line = centre_line;
+    // Each pass moves a point to where the line bends least, so that corners are entered and left wide.
+    for (int pass = 0; pass < 1500; ++pass) {
+        for (size_t i = 2; i + 2 < line.size(); ++i) {
+            const Vec3 smooth = ((line[i - 1] + line[i + 1]) * 4.0f - line[i - 2] - line[i + 2]) / 6.0f;
+            const Vec3 across = Normalized(glm::cross(kUp, centre_line[i + 1] - centre_line[i - 1]));
+            line[i] =
+                centre_line[i] + across * std::clamp(glm::dot(smooth - centre_line[i], across), -kLeeway, kLeeway);
+        }
+    }
+    return line;
+}
 
 void KeyboardPilot::Hold(Key key, bool down) {
     if (std::exchange(held_[key], down) != down) driver_.Push(KeyEvent{key, down});
@@ -70,7 +85,10 @@ void KeyboardPilot::Follow(const std::vector<Vec3>& line, bool circuit) {
     const auto at = [&](size_t index) {
         return line[circuit ? index % line.size() : std::min(index, line.size() - 1)];
     };
-    while (glm::distance(at(line_index_ + 1), position) < glm::distance(at(line_index_), position)) ++line_index_;
+    const auto nearer = [&](size_t index) {
+        return glm::distance(at(index), position) < glm::distance(at(line_index_), position);
+    };
+    while (nearer(line_index_ + 1) || nearer(line_index_ + 2)) ++line_index_; // a circuit's two ends coincide
 
     constexpr size_t kSpan = 4; // points to either side over which a bend is judged
     const float look_ahead = 9 + SpeedOf(car) * 0.4f;

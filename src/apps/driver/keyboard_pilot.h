@@ -18,6 +18,9 @@ public:
     KeyboardPilot(const KeyboardPilot&) = delete;
     KeyboardPilot& operator=(const KeyboardPilot&) = delete;
 
+    /// The smoothest way down a road, for `Follow`.
+    static std::vector<Vec3> RacingLine(const std::vector<Vec3>& centre_line);
+
     /// Toward a point at about that speed, in m/s.
     void DriveToward(Vec3 point, float speed);
     /// Along a line of close points, which is joined up when it is a `circuit`, as fast as its bends allow.

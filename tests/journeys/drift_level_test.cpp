@@ -1,0 +1,78 @@
+#include "apps/driver/keyboard_pilot.h"
+#include "content/levels.h"
+#include "game/common/tags.h"
+#include "game/drive/levels/game_level_contorller.h"
+#include "support/racing_test.h"
+
+namespace sidestreet {
+namespace {
+
+class DriftLevel : public RacingTest {
+protected:
+    void StartLevel() {
+        AwaitScene(scenes::kMenu);
+        for (const char* control :
+             {"PlaySingleSubmenuToggle:true", "LevelsPanelToggle:true", "PlayLevelButtonClickHandler"}) {
+            game->Tap(control);
+            game->Run(0.5);
+        }
+        AwaitScene(scenes::kOpenCity);
+        game->Run(0.5);
+    }
+
+    bool DriftToTheEnd() {
+        if (!game->RunUntil([&] { return game->Text("titleText") == "GO"; }, 15)) return false;
+        const Node& spawn = *hud().gameLevelContorller->PlayerSpawn();
+        KeyboardPilot pilot(*game);
+        while (!content::LevelLadder().PlayerWonCurrentLevel() && hud().gameLevelContorller->SecondsToEndLevel > 0) {
+            pilot.DriftAround(spawn.position() + spawn.forward() * 40.0f);
+        }
+        return content::LevelLadder().PlayerWonCurrentLevel();
+    }
+};
+
+TEST_F(DriftLevel, TheFirstIsWonByKeysAndItsWinSurvivesQuitting) {
+    StartLevel();
+    const Vec3 start = car().node().position();
+    game->SetKey(Key::kW, true);
+    game->Tap("Dismiss");
+    game->Run(5);
+    game->SetKey(Key::kW, false);
+    EXPECT_LT(glm::distance(car().node().position(), start), 0.3) << "held until GO";
+
+    ASSERT_TRUE(DriftToTheEnd());
+    const int coins = content::LevelLadder().levels[0].coinsReward;
+    game->Run(8);
+    EXPECT_EQ(Saved("Bank"), coins) << "drifts pay nothing of their own in a level";
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        AwaitScene(scenes::kMenu);
+        EXPECT_EQ(Saved("lastOpenLevel"), 1);
+        EXPECT_EQ(Saved("Bank"), coins);
+    }
+}
+
+TEST_F(DriftLevel, ALostOneRestartsAndFreeRoamAfterwardsIsNoLevel) {
+    SaveBridge::SetIntOP("lastOpenLevel", 1);
+    StartLevel();
+    ASSERT_TRUE(game->RunUntil([&] { return game->Reachable("EngineNO"); }, 120));
+    game->Tap("EngineNO");
+    game->Run(0.5);
+    game->Tap("RestartLevelBtnClickHandler");
+    ASSERT_TRUE(game->RunUntil([&] { return game->Text("titleText") == "GO"; }, 15));
+    EXPECT_EQ(game->Text("levelText"), "LEVEL 2");
+
+    game->Tap("Pause");
+    game->Run(0.5);
+    game->Tap("BackToMenu");
+    AwaitScene(scenes::kMenu);
+    EnterCity();
+    EXPECT_EQ(Saved("lastOpenLevel"), 1);
+    EXPECT_FALSE(hud().LevelIsOnNow());
+    EXPECT_TRUE(car().Driveble);
+    EXPECT_TRUE(hud().invitations.events[0]->active());
+}
+
+} // namespace
+} // namespace sidestreet

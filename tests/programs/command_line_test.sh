@@ -1,0 +1,34 @@
+# What the programs say to a mistake, and that a playtest script repeats exactly.
+source "$(dirname "$0")/common.sh"
+
+for program in sidestreet sidestreet-rooms playtest bench; do
+    ./$program --help | grep -- '--' >/dev/null || fail "$program --help"
+    ./$program --version | grep -E '[0-9]+\.[0-9]+' >/dev/null || fail "$program --version"
+done
+
+refuses() {
+    ! "$@" </dev/null >"$scratch/refusal.log" 2>&1 || fail "accepted: $*"
+    [[ $(grep -cvE '^[0-9:.]+ info ' "$scratch/refusal.log") == 1 ]] || fail "not one line: $*"
+}
+for program in sidestreet sidestreet-rooms playtest bench; do refuses ./$program --unheard-of; done
+refuses ./sidestreet --data /proc/unwritable
+refuses ./playtest --data "$scratch/save" --date tomorrow
+refuses env SDL_VIDEODRIVER=dummy ./sidestreet --data "$scratch/save"
+
+coproc holder { exec ./playtest --data "$scratch/save" 2>/dev/null; }
+echo stats >&"${holder[1]}"
+read -r _ <&"${holder[0]}"
+refuses ./sidestreet --data "$scratch/save"
+exec {holder[1]}>&-
+
+answers=$(printf '%s\n' 'fly' 'run' 'run -1' 'tap Nothing' 'key Q sideways' 'set int A 1.5' 'place 0 0 0 0' 'get int A' |
+    ./playtest --data "$scratch/mistakes" 2>/dev/null)
+[[ $(grep -c '"ok":false' <<<"$answers") == 7 && $answers == *'{"ok":true,"value":null}' ]] || fail "$answers"
+
+# Drawing must change nothing, so only the second run draws.
+play() {
+    printf '%s\n' 'set int RemovedAds 1' 'run 3' 'tap SelectCar' 'run 2' "$2" 'key W down' 'run 6' "$2" 'key D down' 'run 6' \
+        cars world ui | ./playtest --data "$scratch/$1" --seed 5 --date 2027-01-31T12:00 2>/dev/null | tail -n 3
+}
+first=$(play first stats)
+[[ $first == *'"tag":"Player"'* && $first == "$(play second "shot $scratch/shot.png")" ]] || fail "two runs differ"

@@ -1,0 +1,28 @@
+# The real game in a real window: it draws, takes a click, and saves when told to quit.
+source "$(dirname "$0")/common.sh"
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -fbdir "$scratch" 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+eventually test -s "$scratch/display"
+export DISPLAY=:$(<"$scratch/display")
+
+# Where the market's button is, as "X Y" from the top left.
+button=$(printf 'set int RemovedAds 1\nrun 3\nui\n' | ./playtest --data "$scratch/save" 2>/dev/null |
+    grep -oP '"name":"SelectCar","rect":\[\K[^]]*' | awk -F, '{ printf "%d %d", $1 + $3 / 2, 720 - $2 - $4 / 2 }')
+
+SDL_VIDEODRIVER=x11 ./sidestreet --data "$scratch/save" 2>"$scratch/game.log" &
+game=$!
+eventually grep -q "Not First launch" "$scratch/game.log"
+
+colourful() { (($(od -An -v -tx4 -w4 "$scratch/Xvfb_screen0" | awk '!seen[$1]++' | wc -l) > 2000)); }
+eventually colourful
+
+buys_a_car() {
+    xdotool key Escape sleep 0.3 mousemove $button sleep 0.2 mousedown 1 sleep 0.2 mouseup 1
+    grep -q "Bank = " "$scratch/game.log"
+}
+eventually buys_a_car
+
+kill -TERM $game
+wait $game || fail "the game ended with status $?"
+! grep -q "Exception" "$scratch/game.log" || fail "a callback threw"
+echo 'get int NewCar' | ./playtest --data "$scratch/save" 2>/dev/null | grep -q '"value":1' || fail "the car was not saved"

@@ -1,0 +1,56 @@
+#include "support/racing_test.h"
+
+#include "apps/driver/keyboard_pilot.h"
+#include "game/common/event_keys.h"
+#include "game/common/tags.h"
+#include "game/drive/race/map_event.h"
+
+namespace sidestreet {
+
+RacingTest::RacingTest() {
+    Prepare();
+    for (const char* flag : {"NewGame", "FirstLaunch", "RemovedAds", "rate_us_pressed"}) {
+        SaveBridge::SetIntOP(flag, 1);
+    }
+}
+
+void RacingTest::EnterCity() {
+    if (World::SceneName() != scenes::kOpenCity) AwaitScene(scenes::kMenu);
+    World::LoadScene(scenes::kOpenCity);
+    AwaitScene(scenes::kOpenCity);
+    game->Run(0.5);
+}
+
+void RacingTest::OfferCourse(int course, int laps) {
+    const int first = hud().invitations.mapEventsInstances.at(0)->event_index;
+    SaveBridge::SetIntOP(EventKey(first, "Race"), course);
+    SaveBridge::SetIntOP(EventKey(first, "RaceLaps"), laps);
+    hud().invitations.ResetEvents();
+}
+
+void RacingTest::AcceptInvitation() {
+    const Node& invitation = *hud().invitations.events.at(0);
+    hud().race.MovePlayerCar(invitation.position() - invitation.forward() * 15.0f + kUp * 0.7f, invitation.rotation());
+    KeyboardPilot pilot(*game);
+    for (int frame = 0; frame < 1200 && !game->Reachable("StartRaceAd"); ++frame)
+        pilot.DriveToward(invitation.position(), 5);
+    pilot.LetGo();
+    game->Tap("StartRaceAd");
+}
+
+bool RacingTest::DriveTheRace(double seconds) {
+    const Race& race = *hud().current_race;
+    if (!game->RunUntil([&] { return race.race_started; }, 30)) return false;
+    KeyboardPilot pilot(*game);
+    const std::vector<Vec3> line = KeyboardPilot::RacingLine(CurrentCourse().centre_line);
+    const double deadline = Clock::RealNow() + seconds;
+    while (hud().race.gps_target && Clock::RealNow() < deadline) pilot.Follow(line, race.IsCircuit());
+    return !hud().race.gps_target;
+}
+
+const content::Course& RacingTest::CurrentCourse() {
+    const auto& races = hud().invitations.Races;
+    return content::GetCityLayout().courses.at(std::ranges::find(races, hud().current_race) - races.begin());
+}
+
+} // namespace sidestreet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/city/layout.h"
+#include "game/drive/race/race.h"
+#include "game/services/save_bridge.h"
+#include "support/drive_test.h"
+
+namespace sidestreet {
+
+/// A drive with an empty bank, free of popups and full-screen ads.
+class RacingTest : public DriveTest {
+protected:
+    RacingTest();
+
+    /// Loads the city afresh, by way of the garage when it is not there already.
+    void EnterCity();
+    static int Saved(std::string_view key) { return SaveBridge::GetIntOP(key, 0); }
+
+    /// Makes the first invitation lead to that course.
+    void OfferCourse(int course, int laps = 2);
+    /// Sets the car down a little short of the first invitation, drives in, and accepts.
+    void AcceptInvitation();
+    /// Races by keys until the result shows; false when that takes more than `seconds`.
+    bool DriveTheRace(double seconds = 400);
+    static const content::Course& CurrentCourse();
+};
+
+} // namespace sidestreet
