@@ -12,7 +12,7 @@ void AddChat(Node& parent, Gameplay_UI& game) {
     auto& chat = listener.Add<ChatManager>();
     game.chatManager = chat;
 
-    Node& panel = AddRect(parent, "chat", At(kTopLeft, {theme::kMargin, -280}, {380, 230}));
+    Node& panel = AddRect(parent, "chat", At(kTopLeft, {theme::kMargin, -280}, {340, 230}));
     chat.panel = panel;
 
     Node& log = AddPanel(panel, "log", Fill(0, kColumn, 0, 0), theme::kPanel.WithAlpha(0.6f));

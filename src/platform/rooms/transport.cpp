@@ -16,6 +16,7 @@ constexpr size_t kServerWaiting = 1 << 20; // bytes that one peer may have waiti
 constexpr size_t kClientWaiting = 4 << 20; // a newcomer gets the looks of a whole room at once
 constexpr int kSocketBuffer = 4 << 20;     // bytes; the system may grant fewer
 constexpr size_t kFarBehind = 1024;        // queued datagrams
+constexpr size_t kHopeless = 4096;         // likewise; a peer that hardly reads must not make its queue grow for ever
 constexpr int kPassesPerPoll = 64;
 
 // ENet looks at this only when it resends, at doubling intervals, so a dead peer goes after 4 to 9 s.
@@ -39,13 +40,12 @@ int ENET_CALLBACK LimitPeersOfSender(ENetHost* host, ENetEvent*) {
     return 0;
 }
 
-bool IsFarBehind(ENetPeer& peer) {
+/// Counts no further than `kHopeless`.
+size_t Backlog(ENetPeer& peer) {
     size_t queued = 0;
-    for (auto* it = enet_list_begin(&peer.outgoingCommands); it != enet_list_end(&peer.outgoingCommands);) {
-        if (++queued > kFarBehind) return true;
-        it = enet_list_next(it);
-    }
-    return false;
+    const ENetListNode* end = enet_list_end(&peer.outgoingCommands);
+    for (auto* it = enet_list_begin(&peer.outgoingCommands); it != end && queued < kHopeless; it = it->next) ++queued;
+    return queued;
 }
 
 } // namespace
@@ -138,7 +138,9 @@ void Transport::Wait(std::chrono::milliseconds limit) const {
 
 void Transport::Send(PeerId id, std::span<const std::uint8_t> message, Delivery delivery) {
     ENetPeer& peer = host_->Peer(id);
-    if (delivery != Delivery::kReliable && IsFarBehind(peer)) return;
+    const size_t backlog = Backlog(peer);
+    if (backlog >= kHopeless) return enet_peer_disconnect(&peer, 0);
+    if (backlog >= kFarBehind && delivery != Delivery::kReliable) return;
     const bool ordered = delivery != Delivery::kLatest;
     const enet_uint32 flags = ordered ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
