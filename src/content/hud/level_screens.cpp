@@ -1,3 +1,4 @@
+#include "content/hud/followers.h"
 #include "content/hud/screens.h"
 #include "engine/core/device.h"
 #include "game/drive/levels/game_level_ui.h"
@@ -68,9 +69,10 @@ GameLevelUI& AddLevelReadouts(Node& parent, Gameplay_UI& game) {
     auto& level = game.node().AddChild("Level HUD").Add<GameLevelUI>();
     Node& panel = AddRect(parent, "levelUI");
     level.levelUI = panel;
-    level.levelText = AddPlate(panel, "levelText", "flag", 0, {204, 42}, 24);
-    level.timeText = AddPlate(panel, "timeText", "timer", 48, {204, 62}, 48);
-    level.pointsText = AddPlate(panel, "pointsText", "stars", 116, {204, 42}, 20);
+    Node& plates = AddRect(panel, "plates");
+    level.levelText = AddPlate(plates, "levelText", "flag", 0, {204, 42}, 24);
+    level.timeText = AddPlate(plates, "timeText", "timer", 48, {204, 62}, 48);
+    level.pointsText = AddPlate(plates, "pointsText", "stars", 116, {204, 42}, 20);
     level.titleText = AddHeadline(panel, "titleText");
     level.restartLevelButton = AddTile(panel, Restart(level), "RETRY", "replay", TopBarSlot(2)).node();
     return level;
@@ -78,6 +80,7 @@ GameLevelUI& AddLevelReadouts(Node& parent, Gameplay_UI& game) {
 
 void AddLevelPopups(Node& parent, GameLevelUI& level) {
     AddLevelTutorial(parent, level);
+    level.levelUI->At("plates").Add<ShownWith>(*level.tutorialPopup, true); // they are still blank then
     AddWinPopup(parent, level);
     AddLosePopup(parent, level);
 }

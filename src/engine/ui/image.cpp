@@ -7,7 +7,8 @@
 namespace sidestreet::ui {
 namespace {
 
-constexpr float kLargestCorner = 480; // pixels; a larger one is rasterised coarser
+constexpr float kLargeMiddle = 20'000; // square pixels
+constexpr float kLargestCorner = 480;  // pixels; a larger one is rasterised coarser
 
 /// The points p with dot(normal, p) <= offset.
 struct HalfPlane {
@@ -144,9 +145,11 @@ void DrawShape(const Image& image, const Brush& brush) {
     };
     const Vec2 outer_uv = uv_at(Vec2{-outside});
     const Area middle = {area.min + inside, area.max - inside};
+    // A large middle is cheaper to fill without a texture; for a small one that is not worth a batch of its own.
+    const bool large = middle.Size().x * middle.Size().y * density * density > kLargeMiddle;
     painter.Sliced(entry.texture, {area.min - outside, middle.min, middle.max, area.max + outside},
-                   {outer_uv, uv_at(inside), uv_at(inside), outer_uv}, true);
-    if (shape.outline <= 0) painter.Cell(nullptr, middle, {}); // most of a panel, and cheaper without a texture
+                   {outer_uv, uv_at(inside), uv_at(inside), outer_uv}, large || shape.outline > 0);
+    if (large && shape.outline <= 0) painter.Cell(nullptr, middle, {});
 }
 
 } // namespace
@@ -154,7 +157,11 @@ void DrawShape(const Image& image, const Brush& brush) {
 void Image::Draw(Brush& brush) const {
     const bool clear = brush.Ink(color).a == 0 && !gradient;
     if (clear || !(fill_amount > 0) || brush.area().Empty()) return;
-    sprite ? DrawSprite(*this, brush) : DrawShape(*this, brush);
+    if (sprite) {
+        DrawSprite(*this, brush);
+    } else if (!keep_aspect) {
+        DrawShape(*this, brush);
+    }
 }
 
 } // namespace sidestreet::ui

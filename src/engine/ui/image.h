@@ -29,7 +29,7 @@ public:
     Sprite sprite;
     Shape shape;
     Color color;
-    bool keep_aspect = false; // fit the sprite inside the rectangle rather than stretch it
+    bool keep_aspect = false; // fit the sprite inside the rectangle, and draw nothing without one
 
     /// When set, the colour runs from `color` at the left or bottom to this at the right or top.
     std::optional<Color> gradient;

@@ -83,6 +83,7 @@ void PhotoMode::TryMove(Vec3 offset, float clearance) {
 void PhotoMode::OnFrame() {
     if (!isPhotoModeActive) return;
     if (Device::IsPhone()) return ReadGestures();
+    if (Clock::TimeScale() == 0) return Input::SetCursorVisible(true); // an ad is up, and needs closing
     if (Input::KeyPressed(Key::kC)) Input::SetCursorVisible(!Input::CursorVisible());
     if (Input::CursorVisible()) return;
     Fly();
