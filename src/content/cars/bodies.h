@@ -65,7 +65,7 @@ struct BodyNodes {
     std::vector<LoosePart> loose_parts; // the door mirrors, under "Model"
 };
 
-inline constexpr float kBrakeLampLow = 0.65f;
+inline constexpr float kBrakeLampLow = 0.8f;
 inline constexpr float kBrakeLampHigh = 6.0f;
 
 /// Hangs "Model", "LOD" and "shadow" on `car`.

@@ -39,7 +39,7 @@ inline constexpr Finish kRedLeather{Surface::Matte, {0.8f, 0.1f, 0.08f}};
 inline constexpr Finish kRubber{Surface::Matte, {0.62f, 0.07f, 0.06f}};
 inline constexpr Finish kRed{Surface::Matte, Vec3{0.85f, 0.1f, 0.08f}};
 inline constexpr Finish kPiano{Surface::Gloss, Vec3{0.045f, 0.045f, 0.055f}};
-inline constexpr Finish kCarbon{Surface::Gloss, Vec3{0.1f, 0.105f, 0.115f}};
+inline constexpr Finish kCarbon{Surface::Gloss, Vec3{0.14f, 0.145f, 0.16f}};
 inline constexpr Finish kRedLens{Surface::Gloss, Vec3{0.36f, 0.02f, 0.03f}};
 inline constexpr Finish kAmberLens{Surface::Gloss, {1.0f, 0.45f, 0.05f}};
 inline constexpr Finish kGlass{Surface::Glass};

@@ -20,7 +20,7 @@ std::vector<Tailpipe> TailpipesOf(const Design& design, RearKit kit) {
 
 Vec3 MouthOf(const BodyInWhite& body, RearKit kit, const Tailpipe& pipe) {
     const float y = HemHeight(body) + pipe.radius + (kit == RearKit::Race ? 0.04f : 0.012f);
-    const float proud = kit == RearKit::Race ? 0.08f : 0.025f;
+    const float proud = kit == RearKit::Race ? 0.045f : 0.025f;
     return {pipe.x, y, body.At(Rear, {pipe.x, y + pipe.radius}).position.z - proud};
 }
 

@@ -86,10 +86,12 @@ Shell Posts(const BodyInWhite& body, Vec2 wing_tail, float x, float thickness, c
 Shell Wing(const BodyInWhite& body) {
     const Row edge = TrailingEdge(body);
     const Vec3 middle = edge.front().position;
-    const Vec2 tail{middle.z - 0.09f, middle.y + (body.design.kit.spoiler_on_roof ? 0.15f : 0.19f)};
+    const Vec2 tail{middle.z - 0.09f, middle.y + (body.design.kit.spoiler_on_roof ? 0.17f : 0.21f)};
     const float half_span = edge.back().position.x + 0.03f;
-    Shell shell = Aerofoil(tail, 0.25f, half_span, kPaint);
-    Append(shell, Posts(body, tail, half_span * 0.72f, 0.04f, kPaint));
+    Shell shell = Aerofoil(tail, 0.29f, half_span, kPaint);
+    const Outline tip{{0.02f, 0.025f}, {0.3f, -0.03f}, {0.33f, -0.07f}, {0.06f, -0.07f}};
+    Append(shell, Fin(Shifted(tip, tail), half_span, 0.02f, kPiano));
+    Append(shell, Posts(body, tail, half_span * 0.68f, 0.04f, kPiano));
     return shell;
 }
 

@@ -42,6 +42,7 @@ Design Solenne() {
     };
     const Markings tail{
         Line(Rear, {{0.0, 0.84}, {0.5, 0.83}, {0.83, 0.79}}, 0.06, kPiano, 1),
+        Fill(Rear, {{0.45, 0.802}, {0.585, 0.72}, {0.835, 0.71}, {0.83, 0.765}}, kPiano),
         Line(Rear, {{0.0, 0.845}, {0.5, 0.835}, {0.82, 0.795}}, 0.024, kTailLamp),
         Line(Rear, {{0.5, 0.8}, {0.6, 0.745}, {0.82, 0.735}}, 0.028, kTailLamp),
         Badge(Rear, 0.76),
