@@ -6,12 +6,27 @@
 
 namespace sidestreet {
 
-Display::Display(const WindowOptions& options) : window(options), renderer(window) {
+namespace {
+
+// Left to itself, glibc's allocator keeps much of what painting a scene's art and compiling its shaders has freed:
+// tens of megabytes, and more with every change of scene.
 #ifdef __GLIBC__
-    // Left to itself the allocator learns from freed pictures to keep blocks of their size, tens of megabytes in all.
+void KeepPicturesOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+}
+void ReturnFreedMemory() {
+    malloc_trim(0);
+}
+#else
+void KeepPicturesOffTheHeap() {}
+void ReturnFreedMemory() {}
 #endif
+
+} // namespace
+
+Display::Display(const WindowOptions& options) : window(options), renderer(window) {
+    KeepPicturesOffTheHeap();
 }
 
 void Display::Draw(Engine& engine) {
@@ -19,6 +34,10 @@ void Display::Draw(Engine& engine) {
     overlay_.Reset(engine.device.screen_size);
     engine.ui.Draw(overlay_);
     renderer.Draw(overlay_);
+    if (scene_ != World::SceneName()) {
+        scene_ = World::SceneName();
+        ReturnFreedMemory();
+    }
 }
 
 } // namespace sidestreet

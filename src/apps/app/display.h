@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -21,6 +23,7 @@ public:
 
 private:
     DrawList overlay_;
+    std::string scene_; // the one last drawn
 };
 
 } // namespace sidestreet

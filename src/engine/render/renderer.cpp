@@ -55,6 +55,7 @@ void Renderer::Draw(const DrawList& overlay) {
         std::vector<TextureRef> in_use = frame.Textures();
         for (const DrawList::Batch& batch : overlay.Batches()) in_use.push_back(batch.state.texture);
         gpu.KeepOnly(in_use);
+        world_pass.ForgetShaders();
         draw_frame();
     }
 

@@ -14,6 +14,8 @@ public:
     explicit WorldPass(Gpu& gpu);
 
     void Draw(const Frame& frame, const Color& background);
+    /// Each scene has variants of its own, and a software rasteriser holds over a megabyte for each.
+    void ForgetShaders() { surfaces_.Clear(); }
 
 private:
     /// The surface shader's variant for `item`, in use and told about the frame.
