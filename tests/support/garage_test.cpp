@@ -22,7 +22,7 @@ void GarageTest::EnterGarage() {
     AwaitScene(scenes::kMenu);
     for (bool closed = true; closed;) {
         closed = false;
-        for (const char* close : {"Dismiss", "CloseRacingResults", "DailyRewardPanelToggle:false", "ClosePopup",
+        for (const char* close : {"Dismiss", "CloseRacingResults", "DailyRewardPanelToggleWithAd:false", "ClosePopup",
                                   "BoxPurchaseRequestPopupToggle:false"}) {
             if (!game->Reachable(close)) continue;
             game->Tap(close);

@@ -1,15 +1,20 @@
 #include "apps/app/app.h"
 
 #include "content/scenes.h"
+#include "content/services/service_screens.h"
 #include "game/common/tags.h"
+#include "platform/ads/house_ads.h"
+#include "platform/store/store.h"
 
 namespace sidestreet {
 
 App::App(const Options& options)
     : engine({.seed = options.seed, .scripted_date = options.date}),
-      platform(engine, {.data_folder = options.data_folder,
-                        .remote_config_url = options.remote_config,
-                        .room_server = options.server}) {
+      platform(engine,
+               {.data_folder = options.data_folder,
+                .remote_config_url = options.remote_config,
+                .room_server = options.server},
+               content::MakeHouseAdDisplay(), content::MakeStoreSheet()) {
     engine.device.os = options.os;
     engine.device.screen_size = options.size;
     engine.device.data_folder = options.data_folder;

@@ -157,6 +157,9 @@ Dialog AddDialog(Node& parent, std::string name, std::string title, std::string_
 /// A cross in the card's top right corner.
 ui::Button& AddCloseButton(const Dialog& dialog, Action action);
 
+/// An arc on a faint ring. Returns the arc, for its owner to turn.
+Node& AddSpinner(Node& parent, const Place& place);
+
 struct LoadingOverlay {
     Node& root;
     Node& spinner; // for its owner to turn

@@ -59,21 +59,25 @@ ui::Button& AddCloseButton(const Dialog& dialog, Action action) {
     return button;
 }
 
+Node& AddSpinner(Node& parent, const Place& place) {
+    const ui::Shape ring{.radius = place.size.x / 2, .outline = place.size.x / 11};
+    AddShape(parent, "ring", place, theme::kWell, ring);
+    ui::Image& arc = AddAccent(parent, "global_loading_icon", place, ring);
+    arc.fill = ui::Image::Fill::kRadial;
+    arc.fill_amount = 0.35f;
+    return arc.node();
+}
+
 LoadingOverlay AddLoadingOverlay(Node& parent) {
     Node& root = AddVeil(parent, "global_loading", theme::kInk);
     auto& veil = root.Require<ui::Image>();
     veil.gradient = Color::Hex(0x191c2c);
     veil.gradient_axis = ui::Axis::kVertical;
 
-    constexpr ui::Shape kRing{.radius = 40, .outline = 7};
-    const Place ring = At(kCenter, {0, 24}, {80, 80});
-    AddShape(root, "ring", ring, theme::kWell, kRing);
-    ui::Image& arc = AddAccent(root, "global_loading_icon", ring, kRing);
-    arc.fill = ui::Image::Fill::kRadial;
-    arc.fill_amount = 0.35f;
+    Node& spinner = AddSpinner(root, At(kCenter, {0, 24}, {80, 80}));
     AddLabel(root, "loading_text", "LOADING", At(kCenter, {0, -50}, {300, 30}),
              theme::kHeading.Sized(20).Centered().Colored(theme::kMuted).With(&ui::TextStyle::tracking, 0.25f));
-    return {root, arc.node()};
+    return {root, spinner};
 }
 
 } // namespace sidestreet::content::widgets

@@ -3,6 +3,7 @@
 #include "content/art/quality_profiles.h"
 #include "content/cars/bodies.h"
 #include "content/cars/car_template.h"
+#include "content/garage/economy/economy_screens.h"
 #include "content/garage/screens/screens.h"
 #include "content/garage/workshop.h"
 #include "engine/render/camera.h"
@@ -59,9 +60,9 @@ void AddScreens(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder) {
     AddLobbyScreen(canvas, menu);
     AddPlayMenu(canvas, menu, ladder);
     AddLadderScreen(canvas, ladder);
-    AddWallet(canvas, menu);
+    Node& wallet = AddWallet(canvas, menu);
     AddHintBanner(canvas, menu);
-    AddRect(canvas, "popups");
+    BuildEconomy(menu, {.wallet = wallet, .entries = menu.Main->At("entries"), .popups = AddRect(canvas, "popups")});
 
     const LoadingOverlay loading = AddLoadingOverlay(canvas);
     loading.root.Add<ui::Group>();

@@ -3,10 +3,12 @@
 #include "content/hud/followers.h"
 #include "content/hud/invitation_marker.h"
 #include "content/hud/screens.h"
+#include "content/services/service_screens.h"
 #include "engine/core/device.h"
 #include "game/drive/levels/game_level_contorller.h"
 #include "game/drive/levels/game_level_ui.h"
 #include "game/drive/sinematic_camera_controller.h"
+#include "game/services/rate_us_window.h"
 
 namespace sidestreet::content {
 
@@ -68,6 +70,7 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     AddPauseMenu(screens, game);
     AddLevelPopups(screens, level);
     AddEnginePopup(screens, game);
+    game.rateUsWindow = BuildRateUsWindow(screens);
 
     AddPhotoMode(top_bar, screens, game, camera);
     const LoadingOverlay loading = AddLoadingOverlay(canvas);

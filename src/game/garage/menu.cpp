@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/common/save_keys.h"
 #include "game/common/tags.h"
+#include "game/economy/fuel_system.h"
 #include "game/services/ads_service.h"
 #include "game/services/level_manager.h"
 #include "game/services/save_bridge.h"
@@ -26,6 +27,7 @@ constexpr float kFlashOpacity = 0.3f;
 void Menu::OnStep() {
     ShowPanels();
     if (modes.online_mode) lobby.Step();
+    shop.Step();
     hints.Step();
     if (global_loading->active()) global_loading_icon->Rotate({0, 0, kSpinnerTurn});
     if (modes.paint_mode) paint.Step();
@@ -83,11 +85,16 @@ void Menu::AddCashToBank(int cash) {
 
 bool Menu::Pay(int price) {
     if (bank < price) {
-        iap_mode = true;
+        GoIAP();
+        BuyMisteryBoxPanelToggle(false);
         return false;
     }
     AddCashToBank(-price);
     return true;
+}
+
+void Menu::AddFuel() {
+    FuelSystem::AddToFuelCount(Shop::kFuelPack);
 }
 
 void Menu::SetPlayerName(const std::string& val) {
@@ -107,7 +114,8 @@ Routine Menu::close_loading() {
 }
 
 bool Menu::TryStartRace() const {
-    return true;
+    const FuelSystem* fuel = World::Find<FuelSystem>();
+    return !fuel || fuel->CanStartRace();
 }
 
 void Menu::UnlockDailyReward() const {

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "engine/render/texture.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "game/economy/economy_host.h"
 #include "game/garage/camera/garage_pointer.h"
 #include "game/garage/camera/orbit_camera.h"
+#include "game/garage/economy/earnings_popup.h"
+#include "game/garage/economy/prize_desk.h"
+#include "game/garage/economy/shop.h"
 #include "game/garage/hint_banner.h"
 #include "game/garage/livery/vinyl_browser.h"
 #include "game/garage/livery/vinyl_editor.h"
@@ -30,7 +34,7 @@ class MenuLevelController;
 
 /// The controller of the garage: its start, the bank, the way from screen to screen, and the way out to the city.
 /// Each screen's own state and rules are a member.
-class Menu final : public Component {
+class Menu final : public Component, public EconomyHost {
 public:
     void OnCreate() override;
     void OnStart() override;
@@ -41,7 +45,7 @@ public:
 
     /// Saves `bank`, and shows it with the player's level.
     void ResetBank();
-    void AddCashToBank(int cash);
+    void AddCashToBank(int cash) override;
     /// Takes the coins. When there are too few it takes none, slides the shop in and answers false.
     bool Pay(int price);
 
@@ -61,6 +65,22 @@ public:
     void FlashLoading();
     Routine close_loading();
 
+    // What the economy asks for
+
+    void AddFuel() override;
+    void Win_Prize(const Prize& prize) override { prizes.Win_Prize(prize); }
+    void BoxPurchased(int boxType) override { shop.BoxPurchased(boxType); }
+    void AcceptCarPurchasing() override { market.AcceptCarPurchasing(); }
+    void AdsWereRemoved() override { shop.RefreshNoAdsButton(); }
+    std::vector<Prize> GetPrizes(BoxType boxType) override { return prizes.GetPrizes(boxType); }
+    const std::vector<std::string>& CarModels() const override { return cars; }
+    void GoIAP() override { iap_mode = true; }
+    void BuyMisteryBoxPanelToggle(bool open) override { shop.misteryBoxPanel->SetActive(open); }
+    void GoNewCars(int carIndex) override { market.GoNewCars(carIndex); }
+    void SetLoading(bool shown) override { global_loading->SetActive(shown); }
+    void SetDailyRewardMode(bool open) override { modes.daily_reward_mode = open; }
+    void SetPurchaseRequestMode(bool open) override { modes.purchase_request_mod = open; }
+
     // Leaving for the city
 
     bool TryStartRace() const;
@@ -74,7 +94,7 @@ public:
     std::vector<std::string> cars;
     std::vector<Sprite> cars_icons;
     ScreenModes modes;
-    bool iap_mode = false;
+    bool iap_mode = false; // the shop panel is in
 
     HintBanner hints;
     GaragePointer pointer;
@@ -89,6 +109,9 @@ public:
     PaintShop paint{*this};
     VinylBrowser vinyl_browser{*this};
     VinylEditor vinyl_editor{*this};
+    Shop shop{*this};
+    PrizeDesk prizes{*this};
+    EarningsPopup earnings{*this};
 
     // Set by the scene.
     Handle<Node> Main, Online, Settings, CarsMenu, Customization, Customization_Part;

@@ -6,6 +6,7 @@
 #include "engine/ui/text_field.h"
 #include "game/car/car.h"
 #include "game/common/save_keys.h"
+#include "game/economy/fuel_system.h"
 #include "game/garage/levels/menu_level_controller.h"
 #include "game/garage/market/garage_slots.h"
 #include "game/garage/menu.h"
@@ -24,6 +25,7 @@ using Services::AdsService;
 constexpr std::string_view kNewGameKey = "NewGame"; // 1 once the first coins are given
 constexpr int kFirstCoins = 25'000;
 constexpr int kTestBuildCoins = 25'000'000;
+constexpr int kFuelWithoutAds = 1'000'000;
 
 /// Whether the flag was set; it is clear afterwards.
 bool TakeFlag(std::string_view key) {
@@ -38,6 +40,7 @@ void Menu::OnCreate() {
     hints.RememberPlace();
     level_manager_ = World::Find<LevelManager>();
     SaveBridge::SetIntOP(keys::kTestDriveMode, 0);
+    shop.Create();
 
     const Handle<Car_List> car_list = World::Find<Car_List>();
     cars = car_list->cars;
@@ -64,7 +67,9 @@ void Menu::OnStart() {
         market.GoNewCars(0);
     }
     ShowCurrentCar();
+    if (car) prizes.LoadPrizes();
 
+    if (SaveBridge::GetIntOP(keys::kTotalReward, 0) > 0) earnings.ShowRacingResults();
     OpenPendingScreen();
     ladder->GiveSpecialPrizeAndChangeLevelIfPlayerWon();
     ShowPanels();
@@ -88,6 +93,7 @@ void Menu::PrepareProfile() {
 void Menu::AdaptToPlatform() {
     const bool ads = SteamHelper::CheckIfSupportedADS_Platform();
     if (!ads) {
+        FuelSystem::AddToFuelCount(kFuelWithoutAds);
         for (const Handle<Node>& object : hidePCobjects) {
             if (object) object->SetActive(false);
         }
@@ -120,6 +126,7 @@ void Menu::ShowEntryAd(bool first_launch) {
         Log::Info("Not First launch");
         AdsService::ShowInterstitial(AdPlacement::StartMenuSceneInterstitial);
     }
+    if (rateUsWindow) rateUsWindow->Show();
 }
 
 } // namespace sidestreet

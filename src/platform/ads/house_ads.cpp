@@ -11,7 +11,7 @@ constexpr std::array kFormatNames{"interstitial", "rewarded", "banner", "rectang
 
 HouseAds::HouseAds(std::unique_ptr<AdDisplay> display) : display_(std::move(display)) {
     SlotOf(AdFormat::Banner).panel = {.width = 320, .height = 34};
-    SlotOf(AdFormat::Rectangle).panel = {.width = 252, .height = 210};
+    SlotOf(AdFormat::Rectangle).panel = {.width = 300, .height = 250};
 }
 
 void HouseAds::Start() {

@@ -121,6 +121,7 @@ void MenuLevelController::GiveSpecialPrizeAndChangeLevelIfPlayerWon() {
     levelsSo->SetPlayerWonCurrentLevel(false);
 
     const int won = levelsSo->CurrentPlayableLevelIndex();
+    menu->Win_Prize(levelsSo->levels.at(won).prize);
     if (won == levelsSo->LastOpenLevelIndex() && won + 1 < levelsSo->levelsCount()) {
         levelsSo->SetLastOpenLevelIndex(won + 1);
         LoadLastLevel();

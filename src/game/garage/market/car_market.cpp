@@ -5,6 +5,9 @@
 #include "engine/ui/text.h"
 #include "game/car/car.h"
 #include "game/common/save_keys.h"
+#include "game/economy/car_sale_system.h"
+#include "game/economy/extensions.h"
+#include "game/economy/iap.h"
 #include "game/garage/market/garage_slots.h"
 #include "game/garage/menu.h"
 #include "game/services/ads_service.h"
@@ -86,13 +89,14 @@ void CarMarket::ResetCarInfo() {
 }
 
 void CarMarket::ShowForSale() {
+    currentCarDiscount = saleSystem->CarDiscount(c_car);
     card.ShowForSale(*menu_.car, currentCarDiscount, AdViewsCounter());
 
     const Payment payment = PaymentFor(menu_.car->listing);
     if (payment == Payment::kVideos) {
         menu_.ShowHint(fmt::format("View ads {}/{}", AdViewsCounter(), kViewsToUnlockCar));
     } else if (payment == Payment::kCoins && currentCarDiscount) {
-        RestartSaleTimer(0);
+        RestartSaleTimer(static_cast<int>(saleSystem->RemainingDiscountTimeInSeconds()));
     }
 }
 
@@ -112,10 +116,8 @@ void CarMarket::SelectCar() {
 
 void CarMarket::Buy() {
     const CarListing& listing = menu_.car->listing;
-    if (PaymentFor(listing) == Payment::kRealMoney) {
-        menu_.global_loading->SetActive(true);
-        return;
-    }
+    if (PaymentFor(listing) == Payment::kRealMoney) return menu_.shop.iap_manager->BuyCar(listing.carModelToIAP);
+
     Log::Info("<color=green>Bank = {} </color>", menu_.bank);
     if (menu_.Pay(CoinPrice(listing.price, currentCarDiscount))) AcceptCarPurchasing();
 }
@@ -180,7 +182,7 @@ void CarMarket::RestartSaleTimer(int seconds) {
 
 Routine CarMarket::SaleTimer(int seconds) {
     do {
-        saleTimerText->text = std::to_string(--seconds);
+        saleTimerText->text = Extensions::IntSeconndsToTimeString(--seconds);
         co_await Seconds{1};
     } while (seconds > 0);
     CancelDiscount();

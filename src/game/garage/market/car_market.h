@@ -8,6 +8,8 @@
 
 namespace sidestreet {
 
+class CarSaleSystem;
+
 /// The car screen in its two forms: the market, and the player's own garage.
 class CarMarket {
 public:
@@ -50,6 +52,7 @@ public:
     Carousel cars_list; // each item has a child "icon"
     Handle<Node> cars_hint;
     Handle<Node> market_header, garage_header; // what belongs to only one of the two forms
+    Handle<CarSaleSystem> saleSystem;
     Handle<ui::Text> saleTimerText;
 
 private:

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sidestreet::content {
+
+void BuildLaunchScene();
+
+} // namespace sidestreet::content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace sidestreet {
+class Node;
+class RateUsWindow;
+namespace platform {
+class AdDisplay;
+class StoreSheet;
+} // namespace platform
+} // namespace sidestreet
+
+// What the outside services show. The first two draw on canvases of their own, which outlast the scenes.
+namespace sidestreet::content {
+
+namespace service_layers {
+inline constexpr int kAdPanels = 800;
+inline constexpr int kStoreSheet = 900;
+inline constexpr int kFullScreenAd = 1000;
+} // namespace service_layers
+
+std::unique_ptr<platform::AdDisplay> MakeHouseAdDisplay();
+std::unique_ptr<platform::StoreSheet> MakeStoreSheet();
+
+/// Starts hidden.
+RateUsWindow& BuildRateUsWindow(Node& parent);
+
+} // namespace sidestreet::content

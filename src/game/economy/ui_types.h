@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sidestreet::ui {
+class Image;
+class ScrollView;
+class Text;
+} // namespace sidestreet::ui
