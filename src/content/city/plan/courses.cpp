@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/city/plan/waypoints.h"
+
 namespace sidestreet::content::city {
 namespace {
 
@@ -137,21 +139,6 @@ std::vector<CourseCheckpoint> PlaceCheckpoints(const RacingLine& traced) {
     return checkpoints;
 }
 
-/// Bots brake for every waypoint and turn for the next some 30 m early, so they get the bare corners and no more.
-std::vector<Vec3> PlaceWaypoints(const RoadGraph& graph, const Route& route, bool circuit) {
-    constexpr float kTolerance = 5; // m by which a chord may cut a bend
-    std::vector<Vec2> points;
-    for (size_t i = 0; i < route.ways.size(); ++i) {
-        const Polyline& centre = graph.ways[route.ways[i]].centre;
-        const float end = i + 1 < route.ways.size() ? centre.Length() : route.finish + (circuit ? 0 : kRunOut);
-        for (const Station& station : centre.Between(i == 0 ? route.start : 0, end)) points.push_back(station.at);
-    }
-    const std::vector<Vec2> kept = Simplify(points, kTolerance);
-    std::vector<Vec3> waypoints;
-    for (size_t i = 1; i < kept.size() - (circuit ? 1 : 0); ++i) waypoints.push_back(Lift(kept[i]));
-    return waypoints;
-}
-
 Course LayCourse(const RoadGraph& graph, const PlannedCourse& plan) {
     const Route route = FindRoute(graph, plan);
     const RacingLine traced = TraceLine(graph, route);
@@ -164,7 +151,8 @@ Course LayCourse(const RoadGraph& graph, const PlannedCourse& plan) {
         course.grid.push_back(traced.line.At(0).Shifted(side, -kGridRowGap * static_cast<float>(place + 1)).ToPose());
     }
     course.checkpoints = PlaceCheckpoints(traced);
-    course.waypoints = PlaceWaypoints(graph, route, plan.IsCircuit());
+    course.waypoints = PlaceWaypoints(traced.line, plan.IsCircuit());
+    if (!plan.IsCircuit()) course.waypoints.push_back(Lift(graph.At({route.ways.back(), route.finish + kRunOut}).at));
     const float steps = std::round(course.length / kCentreLineStep);
     for (float i = 0; i <= steps; ++i) course.centre_line.push_back(Lift(traced.line.At(course.length * i / steps).at));
     return course;
