@@ -1,0 +1,232 @@
+#include "content/art/theme.h"
+#include "content/city/layout.h"
+#include "engine/core/device.h"
+#include "engine/ui/queries.h"
+#include "engine/ui/rect.h"
+#include "game/drive/hud/big_map_controller.h"
+#include "game/drive/race/map_event.h"
+#include "game/services/save_bridge.h"
+#include "support/drive_test.h"
+
+namespace sidestreet {
+namespace {
+
+class HudJourney : public DriveTest {
+protected:
+    void Pause() {
+        game->Tap("Pause");
+        game->Run(0.1);
+        CloseAd();
+    }
+
+    void ToggleOption(std::string_view option) {
+        Pause();
+        game->Tap(option);
+        game->Tap("Continue");
+    }
+
+    static Vec2 OnScreen(const Node& node, Vec2 local = {}) { return ui::LocalToScreen(node, local); }
+    static Vec2 UpOf(const Node& node) { return OnScreen(node, {0, 1}) - OnScreen(node); }
+
+    /// Where the map's picture has a place of the world.
+    static Vec2 OnMap(Vec3 world) {
+        return OnScreen(*hud().map.minimap_map, Vec2{world.x, world.z} * hud().map.minimap_scale);
+    }
+
+    static void ExpectArrowOnTheCar() {
+        const Node& arrow = *hud().map.map_player_pivot;
+        const Vec3 position = car().node().position();
+        EXPECT_LT(glm::distance(OnScreen(arrow), OnMap(position)), 1);
+        EXPECT_LT(Angle(UpOf(arrow), OnMap(position + camera().forward()) - OnMap(position)), 2);
+    }
+
+    /// Puts the car there at rest, and waits for the camera.
+    void Park(Vec3 position, float yaw) {
+        hud().race.MovePlayerCar(position + kUp * 0.7f, Euler(0, yaw, 0));
+        game->Run(3);
+    }
+};
+
+TEST_F(HudJourney, TheDashboardFollowsTheCarAndTheOptionsOutliveTheDrive) {
+    Prepare();
+    StartDrive();
+    SaveBridge::SetIntOP("Bank", 12'500);
+    EXPECT_FALSE(game->Reachable("SetGas:1"));
+    EXPECT_EQ(game->Text("health_text"), "100%");
+
+    const float needle_at_rest = DeltaAngle(0, ui::Rotation(*hud().dashboard.rpm_pointer));
+    HoldKey(Key::kW, 1.5);
+    EXPECT_GT(std::stoi(game->Text("speed_text")), 15);
+    EXPECT_LT(DeltaAngle(0, ui::Rotation(*hud().dashboard.rpm_pointer)), needle_at_rest - 20);
+
+    const Vec3 driven_to = car().node().position();
+    game->Tap("ResetCarPositionAndDeleteSave");
+    EXPECT_GT(glm::distance(car().node().position(), driven_to), 3);
+
+    HoldKey(Key::kEscape, 0.1);
+    CloseAd();
+    EXPECT_EQ(game->Text("bank_text"), "12,500 C");
+    game->Tap("SetManualGearbox");
+    game->Tap("Continue");
+
+    Restart();
+    StartDrive();
+    const int gear = car().gearbox.gear;
+    game->Tap("ShiftUp");
+    game->Run(1);
+    HoldKey(Key::kE, 1);
+    EXPECT_EQ(game->Text("gear_text"), std::to_string(gear + 2));
+}
+
+TEST_F(HudJourney, ThumbsAloneDriveSteerAndStop) {
+    Prepare(Os::kAndroid);
+    StartDrive();
+    EXPECT_FALSE(game->Reachable("NosInput:true"));
+
+    game->Down("SetGas:1", 0);
+    game->Run(1.5);
+    const float heading = car().node().euler().y;
+    game->Down("SetSteering:-1", 1);
+    game->Run(0.4);
+    EXPECT_LT(DeltaAngle(heading, car().node().euler().y), -3);
+
+    game->Down("SetSteering:1", 2);
+    game->Up(1);
+    EXPECT_EQ(car().inputs.SteerValue, 1);
+    game->Up(2);
+    game->Up(0);
+    game->Down("SetBrake:1", 0);
+    EXPECT_TRUE(game->RunUntil([] { return car().Speed < 1; }, 2));
+    game->Up(0);
+
+    // The pause hides the pedal under the thumb, which must not leave it down.
+    game->Down("SetGas:1", 1);
+    ToggleOption("SetAccelerometerMode");
+    EXPECT_EQ(car().inputs.ThrottleValue, 0);
+    EXPECT_FALSE(game->Reachable("SetSteering:1"));
+    EXPECT_TRUE(game->Reachable("SetBrake:1"));
+    game->Tilt(0.4f);
+    EXPECT_NEAR(car().inputs.SteerValue, 0.58, 0.01);
+}
+
+TEST_F(HudJourney, TouchesOrTiltAloneScoreADriftAndBankIt) {
+    for (const bool tilt : {false, true}) {
+        SCOPED_TRACE(tilt ? "by tilt" : "by arrows");
+        Prepare(Os::kAndroid);
+        StartDrive();
+        ToggleOption(tilt ? "SetAccelerometerMode" : "SetDriftMode"); // the second drive finds drift handling on
+        const Pose lot = content::GetCityLayout().level_spawns.front();
+        Park(lot.position, EulerAngles(lot.rotation).y);
+        const int bank = SaveBridge::GetIntOP("Bank", 0);
+
+        game->Down("SetGas:1", 0);
+        game->Run(3);
+        for (const int side : {1, -1, 1, -1}) {
+            tilt ? game->Tilt(static_cast<float>(side)) : game->Down("SetSteering:" + std::to_string(side), 1);
+            game->Down("SetEbrake:1", 2);
+            game->Run(0.4);
+            game->Up(2);
+            game->Run(0.8);
+            if (!tilt) game->Up(1);
+        }
+        game->Up(0);
+        game->Down("SetEbrake:1", 0);
+        game->Run(3);
+        const int points = std::stoi(game->Text("drift_score_text"));
+        EXPECT_GE(points, 10);
+        game->Run(4);
+        EXPECT_EQ(SaveBridge::GetIntOP("Bank", 0), bank + points / 10);
+    }
+}
+
+TEST_F(HudJourney, EveryControlIsLargeReachableAndClearOfTheBannerAtAnyShape) {
+    for (const Os os : {Os::kLinux, Os::kAndroid}) {
+        Prepare(os);
+        SaveBridge::SetIntOP("ManualGearbox", 1);
+        StartDrive();
+        for (const Handle<Node>& nitro : hud().spawner.NOS_Obj) nitro->SetActive(true);
+        for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
+            Device::Current().screen_size = screen;
+            game->Run(0.05);
+            const float scale = screen.y / 720;
+            const Vec2 banner_size = content::theme::kBannerSize * scale;
+            const Area banner{{(screen.x - banner_size.x) / 2, screen.y - banner_size.y},
+                              {(screen.x + banner_size.x) / 2, screen.y}};
+            const std::vector<ui::ListedControl> controls = ui::ListControls();
+            for (const ui::ListedControl& control : controls) {
+                SCOPED_TRACE(control.name + " at width " + std::to_string(screen.x));
+                EXPECT_TRUE(control.reachable);
+                EXPECT_GE(std::min(control.area.Size().x, control.area.Size().y), 55.9f * scale);
+                EXPECT_TRUE(control.area.Within(banner).Empty());
+                for (const ui::ListedControl& other : controls) {
+                    EXPECT_TRUE(&other == &control || control.area.Within(other.area).Empty()) << other.name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HudJourney, MarkersAndArrowLieWhereTheThingsAreOnBothMaps) {
+    Prepare(Os::kAndroid);
+    StartDrive();
+    const MapMarkers& map = hud().map;
+    const std::vector<Handle<Node>>& events = hud().invitations.events;
+    const Node& first = *events.at(0);
+    Park(first.position() - first.forward() * 25.0f, first.euler().y + 35);
+
+    ExpectArrowOnTheCar();
+    EXPECT_LT(Angle(UpOf(*map.map_player_pivot), Vec2{0, 1}), 0.1);
+    int edge_arrows = 0;
+    for (int i = 0; i < std::ssize(events); ++i) {
+        const Vec2 place = OnMap(events[i]->position());
+        if (const Node& edge = map.far_events->child(i + 1); edge.active()) {
+            ++edge_arrows;
+            EXPECT_LT(Angle(UpOf(edge), place - OnScreen(edge)), 4);
+        } else {
+            EXPECT_LT(glm::distance(OnScreen(map.map_events->child(i + 1)), place), 1);
+        }
+    }
+    EXPECT_THAT(edge_arrows, testing::AllOf(testing::Gt(0), testing::Lt(std::ssize(events))));
+
+    game->Tap("ToggleBigMap:true");
+    game->Down(Vec2{120, 360}, 0);
+    game->Down(Vec2{220, 360}, 1);
+    for (int i = 1; i <= 20; ++i) game->Move({220 + 8 * i, 360 + 5 * i}, 1);
+    game->Up(0);
+    game->Up(1);
+    const Node& content = *hud().bigMapController->mapRectTransform;
+    EXPECT_GT(content.local_scale().x, 1.3);
+    EXPECT_GT(DeltaAngle(0, ui::Rotation(content)), 10);
+    ExpectArrowOnTheCar();
+    for (int i = 0; i < std::ssize(events); ++i) {
+        EXPECT_LT(glm::distance(OnScreen(map.map_events->child(i + 1)), OnMap(events[i]->position())), 1);
+    }
+
+    game->Tap("ToggleBigMap:false");
+    ExpectArrowOnTheCar();
+    EXPECT_EQ(content.local_scale().x, 1);
+}
+
+TEST_F(HudJourney, AMarkerOnTheBigMapTeleportsToItsRace) {
+    Prepare();
+    StartDrive();
+    EXPECT_FALSE(game->Reachable("SetUpTeleport"));
+    HoldKey(Key::kM, 0.1);
+    const Vec2 before = OnMap({});
+    game->Drag({60, 400}, {160, 400}, 0.2);
+    EXPECT_GT(OnMap({}).x, before.x + 90);
+    game->Run(1);
+
+    const Handle<MapEvent> wanted = hud().invitations.mapEventsInstances.at(2);
+    game->Tap(OnMap(wanted->node().position()));
+    game->Tap("AcceptTeleport");
+    game->Run(0.1);
+    ASSERT_TRUE(CloseAd());
+    game->Run(2.5);
+    EXPECT_FALSE(hud().BigMapMode);
+    EXPECT_EQ(hud().current_event, wanted);
+    EXPECT_TRUE(game->Reachable("StartRaceAd"));
+}
+
+} // namespace
+} // namespace sidestreet
