@@ -66,14 +66,15 @@ void CityDowntown(benchmark::State& state) {
 }
 BENCHMARK(CityDowntown)->ArgName("quality")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Doughnuts: the most smoke that one car can put in front of the camera.
+/// A long handbrake slide, which puts a thick cloud between the car and the camera.
 void CityInTyreSmoke(benchmark::State& state) {
     Session session;
     GoDowntown(session, static_cast<int>(state.range(0)));
     session.game.SetKey(Key::kW, true);
-    session.game.SetKey(Key::kA, true);
-    session.game.Run(1);
-    for (auto _ : state) ReportFrames(state, session.game.Render(3));
+    session.game.Run(3);
+    session.game.SetKey(Key::kSpace, true);
+    session.game.Run(0.4);
+    for (auto _ : state) ReportFrames(state, session.game.Render(1.5));
 }
 BENCHMARK(CityInTyreSmoke)->ArgName("quality")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -175,19 +175,20 @@ ParticleSettings Fire() {
 
 ParticleEffect& AddTyreSmoke(Node& node) {
     return node.Add<ParticleEffect>(ParticleSettings{.texture = Puff(),
-                                                     .lifetime = 0.75f,
-                                                     .start_size = 0.35f,
-                                                     .end_size = 1.5f,
-                                                     .speed = 1.2f,
+                                                     .lifetime = 0.6f,
+                                                     .start_size = 0.5f,
+                                                     .end_size = 1.7f,
+                                                     .speed = 1.4f,
                                                      .spread = 180,
-                                                     .variety = 0.4f,
-                                                     .drag = 2,
-                                                     .acceleration = {0, 1.6f, 0},
+                                                     .variety = 0.35f,
+                                                     .carried = 0.62f,
+                                                     .drag = 1.6f,
+                                                     .acceleration = {0, 3.2f, 0},
                                                      .spin = 70,
                                                      .fade_in = 0.05f,
-                                                     .birth_color = Color::Hex(0xf4e8e2, 0.3f),
-                                                     .death_color = Color::Hex(0xd8ccd2, 0),
-                                                     .max_particles = 48});
+                                                     .birth_color = Color::Hex(0xfaeee6, 0.36f),
+                                                     .death_color = Color::Hex(0xdcd0d6, 0),
+                                                     .max_particles = 36});
 }
 
 ParticleEffect& AddExhaustFlame(Node& node) {

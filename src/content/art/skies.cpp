@@ -27,6 +27,7 @@ Lighting EveningLight() {
             .sun = {0.98f, 0.66f, 0.30f},
             .sky_ambient = {0.62f, 0.64f, 0.78f},
             .ground_ambient = {0.50f, 0.44f, 0.46f},
+            .neon_strength = 0.6f,
             .sun_shadow = Color::Hex(0x040a24, 0.4f),
             .haze = Color::Hex(0xd2b0b4),
             .sun_haze = Color::Hex(0xffd194),

@@ -22,6 +22,7 @@ struct Lighting {
     Color sun = Color::Grey(0.5f);
     Color sky_ambient = Color::Grey(0.6f);    // on what faces up
     Color ground_ambient = Color::Grey(0.4f); // on what faces down
+    float neon_strength = 1.0f;               // less in daylight
     ShadeMap shade{};
     Color sun_shadow = kClear; // laid over sunlit ground by a `SunShadow`, to match the baked shadows
 

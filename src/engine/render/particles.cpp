@@ -7,6 +7,8 @@
 namespace sidestreet {
 namespace {
 
+constexpr float kLongestStride = 1.5f; // m in one step; after a longer gap the node's speed is not known
+
 /// Evenly over the cap within `degrees` of z.
 Vec3 DirectionWithin(float degrees, Rng& rng) {
     const float along = rng.Range(std::cos(Radians(degrees)), 1.0f);
@@ -44,19 +46,21 @@ void ParticleEffect::OnFrame() {
 }
 
 void ParticleEffect::Emit(int count) {
-    if (!node().active()) return;
+    if (count <= 0 || !node().active()) return;
+    const Pose origin = settings.follows_node ? Pose{} : node().pose();
+    const Vec3 moved = origin.position - std::exchange(last_origin_, origin.position);
+    const Vec3 carried = glm::length(moved) < kLongestStride ? moved * (settings.carried / kStep) : Vec3{};
     for (; count > 0; --count) {
         Rng rng{serial() << 32 | emitted_++};
         const auto varied = [&](float value) {
             return value * (1.0f + rng.Range(-settings.variety, settings.variety));
         };
         const Vec3 velocity = DirectionWithin(settings.spread, rng);
-        const Pose origin = settings.follows_node ? Pose{} : node().pose();
 
         particles_.reserve(settings.max_particles);
         if (std::ssize(particles_) >= std::max(settings.max_particles, 1)) particles_.erase(particles_.begin());
         particles_.push_back({.position = origin.position,
-                              .velocity = origin.rotation * velocity * varied(settings.speed),
+                              .velocity = origin.rotation * velocity * varied(settings.speed) + carried * varied(1.0f),
                               .tint = start_color,
                               .age = 0.0f,
                               .lifetime = varied(settings.lifetime),

@@ -18,6 +18,7 @@ struct ParticleSettings {
     float speed = 0.0f;      // m/s along the node's z
     float spread = 0.0f;     // degrees round that direction; 180 is any direction
     float variety = 0.3f;    // share by which lifetime, size and speed differ between particles
+    float carried = 0.0f;    // share of the node's own speed that particles start with, where one is emitted every step
     float drag = 0.0f;       // 1/s
     Vec3 acceleration{0.0f}; // m/s²
     float spin = 0.0f;       // degrees a second, at most, either way
@@ -63,6 +64,7 @@ public:
 
 private:
     std::vector<Particle> particles_;
+    Vec3 last_origin_{0.0f};
     float owed_ = 0.0f;         // particles that `rate` has earned
     std::uint32_t emitted_ = 0; // seeds the next particle
 };

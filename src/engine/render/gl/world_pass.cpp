@@ -136,7 +136,7 @@ void WorldPass::DrawLayerOf(const Frame& frame, DrawLayer layer) {
 void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
     const Material& material = *item.material;
     Vec4 color = material.color.rgba() * Vec4{1.0f, 1.0f, 1.0f, item.opacity};
-    if (material.shading == Shading::Neon) color *= Vec4{material.neon.rgb() / kFullNeon, 1.0f};
+    if (material.shading == Shading::Neon) color *= Vec4{material.neon.rgb() / kFullNeon, frame.lighting.neon_strength};
     const std::optional<Color> plain = material.texture ? gpu_.CopyOf(material.texture).plain_color : std::nullopt;
     if (plain) color *= plain->rgba();
     const bool textured = material.texture && !plain;
