@@ -75,7 +75,8 @@ TEST_P(GarageJourney, ANewPlayerBuildsACarAndFindsItAgainAfterARestart) {
     AwaitScene(scenes::kOpenCity);
     game->Run(1);
     ASSERT_EQ(World::FindWithTag(tags::kPlayer)->name(), "CAR_0");
-    Tap({"Dismiss", "Pause", "BackToMenu"});
+    ClosePopups();
+    Tap({"Pause", "BackToMenu"});
     EnterGarage();
 
     Tap({"GoCustomization", "GoPerformance", "GoUpgradeDialog:0"});

@@ -20,6 +20,10 @@ void GarageTest::Own(std::initializer_list<std::string_view> models, int bank) {
 
 void GarageTest::EnterGarage() {
     AwaitScene(scenes::kMenu);
+    ClosePopups();
+}
+
+void GarageTest::ClosePopups() {
     for (bool closed = true; closed;) {
         closed = false;
         for (const char* close : {"Dismiss", "CloseRacingResults", "DailyRewardPanelToggleWithAd:false", "ClosePopup",

@@ -16,6 +16,7 @@ protected:
     static void Own(std::initializer_list<std::string_view> models, int bank = 100'000);
     /// Runs until the garage stands with no ad or popup over it.
     void EnterGarage();
+    void ClosePopups();
     /// Taps each control in turn, once it can be reached.
     void Tap(std::initializer_list<std::string_view> controls);
 

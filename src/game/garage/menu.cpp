@@ -73,9 +73,9 @@ void Menu::Clicked_Touch() {
 void Menu::ResetBank() {
     SaveBridge::SetIntOP(keys::kBank, bank);
     bank_text->text = FormatGrouped(bank) + " C";
-    level_text->text = std::to_string(level_manager_->player_lever) + " LVL";
-    const int needed = std::max(level_manager_->max_exp, 1);
-    exp_bar->SetValue(static_cast<float>(level_manager_->player_exp) / static_cast<float>(needed));
+    level_text->text = std::to_string(level_manager->player_lever) + " LVL";
+    const int needed = std::max(level_manager->max_exp, 1);
+    exp_bar->SetValue(static_cast<float>(level_manager->player_exp) / static_cast<float>(needed));
 }
 
 void Menu::AddCashToBank(int cash) {

@@ -139,7 +139,7 @@ private:
     void HandleTaps();
     void Clicked_Touch();
 
-    Handle<LevelManager> level_manager_;
+    Handle<LevelManager> level_manager;
 };
 
 } // namespace sidestreet

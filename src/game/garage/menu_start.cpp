@@ -38,7 +38,7 @@ bool TakeFlag(std::string_view key) {
 
 void Menu::OnCreate() {
     hints.RememberPlace();
-    level_manager_ = World::Find<LevelManager>();
+    level_manager = World::Find<LevelManager>();
     SaveBridge::SetIntOP(keys::kTestDriveMode, 0);
     shop.Create();
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/economy/performance_stages.h"
-#include "game/garage/levels/menu_level_controller.h"
+#include "game/economy/prize_display.h"
 #include "game/garage/menu.h"
 
 namespace sidestreet {
@@ -58,8 +58,8 @@ TEST(GarageRules, HeldArrowRepeatsAfterAPause) {
 }
 
 TEST(GarageRules, LadderScrollTargets) {
-    EXPECT_NEAR(Levels::ScrollTarget(0, 10), 0.0364f, 1e-5f);
-    EXPECT_NEAR(Levels::ScrollTarget(9, 10), 0.967f, 1e-5f);
+    EXPECT_NEAR(StripPositionOfCell(0, 10), 0.0364f, 1e-5f);
+    EXPECT_NEAR(StripPositionOfCell(9, 10), 0.967f, 1e-5f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/garage/screens/screens.h"
 #include "content/levels.h"
+#include "game/economy/prize_display.h"
 #include "game/garage/levels/menu_level_controller.h"
 
 namespace sidestreet::content {
@@ -45,7 +46,7 @@ void AddStrip(Node& page, MenuLevelController& ladder) {
 
     for (int index = 0; index < levels.levelsCount(); ++index) {
         // Wherever the strip is scrolled to for a cell, that cell is then in the middle.
-        const float x = kDockWidth / 2 + travel * Levels::ScrollTarget(index, levels.levelsCount());
+        const float x = kDockWidth / 2 + travel * StripPositionOfCell(index, levels.levelsCount());
         ladder.levelViews.push_back(AddCell(content, x, index, levels.mapSprites.at(levels.levels[index].mapIndex)));
     }
 }

@@ -6,13 +6,14 @@ namespace {
 using namespace widgets;
 
 constexpr float kStripHeight = 96;
-constexpr float kTabRow = theme::kMargin + kStripHeight + 8;
+constexpr float kTabRow = kStripHeight + 8;
+constexpr float kBrowserHeight = kTabRow + theme::kTouch;
 constexpr ui::Shape kRounded{.radius = theme::kRadius};
 constexpr ui::Shape kDisc{.radius = 100};
 
 /// A row that scrolls behind a window. Unscrolled, its first item stands `indent` from the window's left edge.
 Node& AddStrip(Node& browser, std::string name, float indent, float spacing) {
-    Node& panel = AddPanel(browser, "strip", BottomStrip(theme::kMargin, kStripHeight, theme::kMargin));
+    Node& panel = AddPanel(browser, "strip", BottomStrip(0, kStripHeight));
     Node& window = AddRect(panel, "window", Fill(8, 0, 8, 0));
     window.Add<ui::Mask>();
     Node& origin = AddRect(window, "origin", At(kMidLeft, {indent - VinylBrowser::kStripStart, 0}, {}));
@@ -36,36 +37,35 @@ void AddTab(Node& row, VinylBrowser& browser, const std::string& set, std::strin
 }
 
 void AddBrowser(Node& page, VinylBrowser& browser) {
-    Node& root = AddRect(page, "vinyls_browser");
+    Node& root = AddRect(page, "vinyls_browser", Dock(kBrowserHeight));
     browser.vinyls_browser = root;
     browser.vinyls_browser_list = AddStrip(root, "vinyls_browser_list", 0, 6);
     AddItemPattern(*browser.vinyls_browser_list, {72, 80}, Fill(8));
 
-    Node& tabs = AddRow(root, "tabs", At(kBottomLeft, {theme::kMargin, kTabRow}, {710, theme::kTouch}), 0, 8);
+    Node& tabs = AddRow(root, "tabs", At(kBottomLeft, {0, kTabRow}, {710, theme::kTouch}), 0, 8);
     AddTab(tabs, browser, "shapes", "SHAPES", "category");
     AddTab(tabs, browser, "logos", "LOGOS", "verified");
     AddTab(tabs, browser, "patterns", "PATTERNS", "texture");
     AddTab(tabs, browser, "other", "OTHER", "whatshot");
     AddTab(tabs, browser, "emojis", "EMOJIS", "mood");
     AddButton(root, {"GoMyVinylsList", [&browser] { browser.GoMyVinylsList(); }}, "MY VINYLS", "layers",
-              At(kBottomRight, {-theme::kMargin - 6, kTabRow}, {196, theme::kTouch}));
+              At(kBottomRight, {-6, kTabRow}, {196, theme::kTouch}));
 }
 
 void AddOwnList(Node& page, VinylBrowser& browser) {
-    Node& root = AddHidden(page, "my_vinyls_browser");
+    Node& root = AddHidden(page, "my_vinyls_browser", Dock(kBrowserHeight));
     browser.my_vinyls_browser = root;
-    // This strip scrolls by two items more than it has after its first, so the indent keeps the last one in sight.
-    browser.my_vinyls_browser_list = AddStrip(root, "my_vinyls_browser_list", 300, 6);
+    // It starts in the middle: this strip scrolls two items past its last, which then still stays in sight.
+    browser.my_vinyls_browser_list = AddStrip(root, "my_vinyls_browser_list", 380, 6);
     Node& item = AddItemPattern(*browser.my_vinyls_browser_list, {144, 80}, At(kMidLeft, {10, 0}, {64, 64}));
     const Place corner = At(kMidRight, {-4, 0}, Vec2{theme::kTouch});
     Node& remove = AddShape(item, "delete", corner, theme::kBad.WithAlpha(0.16f), kRounded).node();
     AddIcon(remove, "delete", Sized({28, 28}), theme::kBad);
     MakeTapTarget(remove, "");
 
-    Node& window = root.At("strip/window");
-    AddLabel(*window.parent(), "caption", "MY VINYLS", At(kTopLeft, {4, 34}, {220, 30}), theme::kHeading.Shadowed());
+    AddLabel(root, "caption", "MY VINYLS", At(kBottomLeft, {4, kTabRow}, {220, 30}), theme::kHeading.Shadowed());
     AddButton(root, {"OpenVinylsBrowser", [&browser] { browser.OpenVinylsBrowser(); }}, "ADD VINYL", "add",
-              At(kBottomRight, {-theme::kMargin - 6, kTabRow}, {196, theme::kTouch}), Look::kPrimary);
+              At(kBottomRight, {-6, kTabRow}, {196, theme::kTouch}), Look::kPrimary);
 }
 
 void AddHandle(Node& page, VinylEditor& editor) {

@@ -9,17 +9,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/common/save_keys.h"
+#include "game/economy/prize_display.h"
 #include "game/garage/menu.h"
 #include "game/services/levels.h"
 #include "game/services/save_bridge.h"
 
 namespace sidestreet::Levels {
-
-float ScrollTarget(int cell, int cell_count) {
-    const auto count = static_cast<float>(cell_count);
-    const float along = Clamp01(static_cast<float>(cell + 1) / count);
-    return (along + (static_cast<float>(cell) - (0.66f * along - 0.33f))) / count;
-}
 
 void MenuLevelController::OnStart() {
     levelsSo->LevelIsOnNow = false;
@@ -74,17 +69,14 @@ void MenuLevelController::ApplySelectedLevel() {
     startButton->interactable = lastLevel >= currentSelectedLevel;
 
     specialPrize->SetActive(static_cast<bool>(level.prize));
-    if (!level.prize) return;
-    const bool engine = level.prize.type == PrizeType::Engine;
-    ui::SetAnchoredPosition(specialPrizeImage->node(), engine ? level.prize.iconPostion : Vec2{});
-    if (engine) ui::SetSizeDelta(specialPrizeImage->node(), level.prize.iconSizeDelta);
-    specialPrizeImage->sprite = level.prize.prizeSprite;
-    specialPrizeText->text = level.prize.prizeName;
+    if (level.prize) {
+        ShowPrize(level.prize, *specialPrizeImage, *specialPrizeText, ui::SizeDelta(specialPrizeImage->node()));
+    }
 }
 
 void MenuLevelController::ScrollToCell(int cellIndex) {
     StopAllRoutines();
-    Start(SmoothScroll(ScrollTarget(cellIndex, static_cast<int>(levelViews.size()))));
+    Start(SmoothScroll(StripPositionOfCell(cellIndex, static_cast<int>(levelViews.size()))));
 }
 
 Routine MenuLevelController::SmoothScroll(float target) {
@@ -100,11 +92,11 @@ Routine MenuLevelController::SmoothScroll(float target) {
 
 void MenuLevelController::RecalculateSizeOfCells() {
     const Node& content = *scrollRect->content;
-    const float middle = ui::Size(scrollRect->node()).x / 2 - ui::AnchoredPosition(content).x;
-    const float reach = ui::Size(content).x * sizeFactor;
+    const float contentWidth = ui::Size(content).x;
+    const float halfOfViewport = ui::Size(scrollRect->node()).x / 2;
     for (const LevelCell& cell : levelViews) {
-        const float distance = std::abs(middle - ui::AnchoredPosition(*cell.cellRectTransform).x) / reach;
-        cell.sizePanelRectTransform->SetLocalScale(1 - std::min(distance, 1.0f));
+        cell.sizePanelRectTransform->SetLocalScale(
+            StripCellScale(content, *cell.cellRectTransform, halfOfViewport, contentWidth * sizeFactor));
     }
 }
 

@@ -20,9 +20,6 @@ struct LevelCell {
     Handle<Node> cellRectTransform;      // its slot, anchored at the content's left edge
 };
 
-/// The normalised position of the strip that shows a cell.
-float ScrollTarget(int cell, int cell_count);
-
 /// The ladder of drift levels: picks one, starts it, and rewards a win when the player is back.
 class MenuLevelController final : public Component {
 public:

@@ -116,10 +116,14 @@ void CarMarket::SelectCar() {
 
 void CarMarket::Buy() {
     const CarListing& listing = menu_.car->listing;
-    if (PaymentFor(listing) == Payment::kRealMoney) return menu_.shop.iap_manager->BuyCar(listing.carModelToIAP);
+    if (PaymentFor(listing) == Payment::kRealMoney) return PurchaseCar(listing.carModelToIAP);
 
     Log::Info("<color=green>Bank = {} </color>", menu_.bank);
     if (menu_.Pay(CoinPrice(listing.price, currentCarDiscount))) AcceptCarPurchasing();
+}
+
+void CarMarket::PurchaseCar(const std::string& product) {
+    menu_.shop.iap_manager->BuyCar(product);
 }
 
 void CarMarket::AcceptCarPurchasing() {

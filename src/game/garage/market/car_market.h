@@ -63,6 +63,8 @@ private:
     void ShowForSale();
 
     void Buy();
+    /// The store shows the loading overlay until it has answered.
+    void PurchaseCar(const std::string& product);
     void UnlockCarVideoReward();
     Routine SaleTimer(int seconds);
 
