@@ -1,8 +1,9 @@
 #include "content/levels.h"
 
 #include "content/art/painter.h"
-#include "content/cars/bodies.h"
+#include "content/art/theme.h"
 #include "content/cars/icons.h"
+#include "content/city/layout.h"
 #include "content/garage/performance_rows.h"
 #include "content/garage/tuning_icons.h"
 #include "engine/scene/world.h"
@@ -23,28 +24,78 @@ Prize Stage(const std::string& row, int stage) {
     return EnginePrize("", row, stage, TuningIcon(row), {}, kPerformanceIconSize);
 }
 
+// Unbroken figures of eight by keyboard in the first car score about 1,350 in 60 s, 1,900 in 75 s and 2,500 in 90 s.
 std::vector<Levels::Level> Ladder() {
     // clang-format off
     return {
         // seconds, points, coins, map, prize
-        {60,   150,  500, 0},
-        {60,   300,  600, 1},
-        {60,   450,  700, 2, Part("Spoiler", 1)},
-        {45,   400,  800, 0},
-        {60,   350,  900, 3, Stage("Nitro", 1)},
-        {60,   650, 1000, 5},
-        {60,   800, 1100, 1},
-        {60,   500, 1200, 4, Rim(4)},
-        {60,   950, 1300, 2},
-        {75,  1300, 1500, 0, Stage("Engine", 2)},
+        {60,  150,  600, 0},
+        {60,  200,  750, 1},
+        {60,  260,  900, 2, Part("Spoiler", 1)},
+        {60,  320, 1050, 5},
+        {60,  380, 1200, 3, Stage("Nitro", 1)},
+        {60,  450, 1350, 4},
+        {60,  520, 1500, 0},
+        {60,  590, 1650, 1, Rim(4)},
+        {60,  660, 1800, 2},
+        {60,  730, 1950, 5, Stage("Engine", 2)},
+        {60,  800, 2100, 3},
+        {60,  880, 2250, 4},
+        {75,  960, 2400, 0, Part("Hood", 2)},
+        {75, 1040, 2550, 1},
+        {75, 1120, 2700, 2, Stage("Tyres", 3)},
+        {75, 1200, 2850, 5},
+        {75, 1280, 3000, 3},
+        {75, 1360, 3150, 4, Rim(8)},
+        {75, 1440, 3300, 0},
+        {75, 1520, 3450, 1, Stage("Turbo", 3)},
+        {75, 1600, 3600, 2},
+        {90, 1680, 3750, 5},
+        {90, 1760, 3900, 3, Part("Fenders", 3)},
+        {90, 1840, 4050, 4},
+        {90, 1920, 4200, 0, Stage("Nitro", 4)},
+        {90, 2000, 4350, 1},
+        {90, 2080, 4500, 2},
+        {90, 2160, 4650, 5, Rim(11)},
+        {90, 2240, 4800, 3},
+        {90, 2300, 4950, 4, Stage("Engine", 5)},
     };
     // clang-format on
 }
 
+/// The streets round a level's start, seen at a slant, with a pair of tyre marks where the drifting is done.
+void PaintMap(Painter& painter, int map) {
+    constexpr float kPixelsPerMetre = 1.9f;
+    constexpr std::uint32_t kTints[] = {0x14506B, 0x6B3A14, 0x4A1F6B, 0x6B1438, 0x146B55, 0x1F2F7A};
+    const CityLayout& city = GetCityLayout();
+    const Pose& start = city.level_spawns.at(map);
+    const Vec3 middle = start.position + start.rotation * kForward * 45.0f;
+    const Vec2 size = painter.size();
+    const auto plan = [](const Vec3& point) { return Vec2{point.x, point.z}; };
+
+    painter.Rect({}, size).Fill(Paint::Linear({}, {0, size.y}, {{0, Color::Hex(kTints[map])}, {1, theme::kInk}}));
+    painter.Save().Translate(size / 2.0f).Scale(Vec2{1, -0.72f} * kPixelsPerMetre).Rotate(-24).Translate(-plan(middle));
+    for (const auto& [a, b, c] : city.drivable) painter.Polygon({plan(a), plan(b), plan(c)});
+    painter.Fill(Color::Hex(0xC9D3E8, 0.42f));
+
+    for (const float reach : {40.0f, 45.0f}) {
+        for (int degrees = 0; degrees < 360; degrees += 4) {
+            const float turn = Radians(degrees);
+            painter.LineTo(plan(middle + start.rotation * Vec3{std::sin(2 * turn) * 0.5f, 0, std::sin(turn)} * reach));
+        }
+        painter.Close().Stroke(theme::kAccent, 2.2f);
+    }
+    painter.Circle(plan(start.position), 7).Fill(kWhite).Circle(plan(start.position), 4).Fill(theme::kAccentDeep);
+    painter.Restore();
+}
+
 std::vector<Sprite> MapPictures() {
-    return std::vector<Sprite>(6, PaintSprite("map", 64, 64, [](Painter& painter) {
-                                   painter.Rect({}, painter.size()).Fill(Color::Grey(0.2f));
-                               }));
+    constexpr int kMaps = 6;
+    std::vector<Sprite> pictures;
+    for (int map = 0; map < kMaps; ++map) {
+        pictures.push_back(PaintSprite("map", 384, 384, [map](Painter& painter) { PaintMap(painter, map); }));
+    }
+    return pictures;
 }
 
 } // namespace

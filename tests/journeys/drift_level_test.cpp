@@ -25,7 +25,7 @@ protected:
         const Node& spawn = *hud().gameLevelContorller->PlayerSpawn();
         KeyboardPilot pilot(*game);
         while (!content::LevelLadder().PlayerWonCurrentLevel() && hud().gameLevelContorller->SecondsToEndLevel > 0) {
-            pilot.DriftAround(spawn.position() + spawn.forward() * 40.0f);
+            pilot.DriftAround(spawn.position() + spawn.forward() * 45.0f);
         }
         return content::LevelLadder().PlayerWonCurrentLevel();
     }
@@ -73,6 +73,16 @@ TEST_F(DriftLevel, ALostOneRestartsAndFreeRoamAfterwardsIsNoLevel) {
     EXPECT_TRUE(car().Driveble);
     EXPECT_TRUE(hud().invitations.events[0]->active());
 }
+
+class HardestLevels : public DriftLevel, public testing::WithParamInterface<int> {};
+
+TEST_P(HardestLevels, CanBeWonByKeysInTheFirstCar) {
+    SaveBridge::SetIntOP("lastOpenLevel", GetParam());
+    StartLevel();
+    EXPECT_TRUE(DriftToTheEnd()) << hud().gameLevelContorller->Score();
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOnEachMap, HardestLevels, testing::Range(24, 30));
 
 } // namespace
 } // namespace sidestreet

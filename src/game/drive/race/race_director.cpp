@@ -133,6 +133,8 @@ void RaceDirector::EndRace() {
     ClearRace();
     game_.reset_button->SetActive(true);
     if (Car* car = game_.car.get()) {
+        // The finish left it in neutral, which an automatic gearbox leaves only at a standstill.
+        if (car->WaitMode && car->gearbox.AutoGearBox) car->gearbox.gear = 1;
         car->WaitMode = false;
         car->inputs.BrakeValue = car->inputs.EBrakeValue = 0;
     }
