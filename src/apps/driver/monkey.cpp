@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/garage/performance_rows.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/queries.h"
 #include "game/common/car_keys.h"
@@ -148,6 +149,9 @@ void Monkey::CheckSoundness() {
 
 void Monkey::FindTheWayOut() {
     for (const Key key : std::exchange(held_, {})) driver_->SetKey(key, false);
+    if (!Input::CursorVisible()) { // photo mode has the mouse, and the same key gives it back
+        for (const bool down : {true, false}) driver_->SetKey(Key::kC, down);
+    }
     for (int tries = 0; tries < 150; ++tries) {
         // A player with no car cannot leave the market.
         const bool owns_a_car = SaveBridge::GetIntOP(keys::kNewCar, 0) != 0;
