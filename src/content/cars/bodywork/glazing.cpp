@@ -90,7 +90,7 @@ Shell PaneBorder(const Grid& top, int first, int last, int columns, Vec2 end_wid
 Shell HighBrakeLamp(const Row& window_top, const Row& below) {
     const auto at = [&](float x, float down) {
         const Corner top = Between(window_top[0], window_top[1], x / window_top[1].position.x);
-        return top.position + glm::normalize(below[0].position - window_top[0].position) * down + top.normal * 0.008f;
+        return top.position + glm::normalize(below[0].position - window_top[0].position) * down + top.normal * 0.013f;
     };
     Shell lamp;
     AddFlat(lamp, {at(0.0f, 0.02f), at(0.17f, 0.02f), at(0.16f, 0.05f), at(0.0f, 0.05f)}, window_top[0].normal,
