@@ -1,21 +1,11 @@
 #include "support/game_test.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace sidestreet {
-
-TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "sidestreet-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 GameTest::GameTest() : options{.data_folder = folder.path(), .date = ParseDate("2027-01-31T12:00")} {
     if (!std::getenv("SIDESTREET_LOG")) Log::SetThreshold(Log::Level::kWarning);

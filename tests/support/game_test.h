@@ -6,22 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "apps/driver/driver.h"
+#include "support/temp_folder.h"
 
 namespace sidestreet {
-
-/// A folder of its own, gone with all it holds when this is.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 /// A fresh game on a save of its own. It fails if a callback has thrown.
 class GameTest : public testing::Test {

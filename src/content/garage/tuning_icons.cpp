@@ -10,7 +10,7 @@ namespace sidestreet::content {
 namespace {
 
 // Each is drawn on a grid of 100 by 100: white, with the part that matters in the accent colour.
-constexpr int kSide = 192;
+constexpr int kSide = 320; // a won prize shows it at about this size
 constexpr Vec2 kMiddle{50, 50};
 constexpr Color kHot = theme::kAccent;
 constexpr Color kFaint = Color::Grey(1, 0.8f);

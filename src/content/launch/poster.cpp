@@ -70,6 +70,9 @@ void PaintRoad(Painter& painter) {
         for (float to = 1; to > 0.03f; to *= 0.62f)
             strip(side * 400, side * 422, to * 0.78f, to).Fill(kSunlight.WithAlpha(0.4f));
     }
+    // Captions stand along the bottom edge.
+    painter.Rect({-kStreetSize.x / 2, 0}, {kStreetSize.x, depth})
+        .Fill(Paint::Linear({}, {0, depth}, {{0.5f, theme::kInk.WithAlpha(0)}, {0.85f, theme::kInk.WithAlpha(0.9f)}}));
     painter.Restore();
 }
 

@@ -84,7 +84,7 @@ void AddReel(Node& view, MisteryBoxController& controller) {
     AddShape(panel, "rim", Fill(-10, 0, -10, 0), theme::kLine, {.radius = 14, .outline = 1.5f});
 
     ui::ScrollView& scroll = AddScrollList(panel, "reel", Fill(), ui::Axis::kHorizontal, kCellPitch - kCellSize.x);
-    scroll.interactable = false;
+    scroll.horizontal = false; // only the spin moves it
     auto& layout = scroll.content->Require<ui::Layout>();
     layout.padding = (kReelWidth + kReelTravel - kReelCells * kCellPitch + layout.spacing) / 2;
     for (int i = 0; i < kReelCells; ++i) AddPrizeCell(*scroll.content).sizeFactor = 1.5f;
@@ -170,14 +170,14 @@ void AddBoxShowcase(const EconomyMounts& mounts) {
              At(kTopLeft, {320, -90}, {470, 60}), theme::kBody.TopAligned());
 
     ui::ScrollView& scroll =
-        AddScrollList(dialog.body, "prizes", BottomStrip(4, kCellSize.y + 4), ui::Axis::kHorizontal, -14);
+        AddScrollList(dialog.body, "prizes", BottomStrip(4, kCellSize.y + 4), ui::Axis::kHorizontal, -6);
     auto& layout = scroll.content->Require<ui::Layout>();
     layout.fit = false;
-    layout.padding = -26; // so that a prize starts in the middle
+    layout.padding = -42; // so that a prize starts in the middle
     ui::SetSizeDelta(*scroll.content, {1000, 0});
     popup.viewportRectTransform = scroll.node();
     popup.contentRectTransform = scroll.content;
-    popup.sizeFactor = 1.2f;
+    popup.sizeFactor = 0.9f;
     popup.cellPrefab = AddPrizeCell;
 
     AddButton(dialog.buttons, {"OpenMiteryBoxesList", [&popup] { popup.OpenMiteryBoxesList(); }}, "SEE THE BOXES",

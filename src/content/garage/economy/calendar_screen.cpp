@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
 #include "content/art/goods_art.h"
+#include "content/cars/catalogue.h"
+#include "content/cars/icons.h"
 #include "content/garage/economy/economy_screens.h"
 #include "game/economy/daily_reward/daily_reward_cells.h"
 #include "game/economy/daily_reward/daily_reward_controller.h"
@@ -71,12 +75,24 @@ DailyRewardCell& AddDay(Node& strip, bool last) {
     return cell;
 }
 
+/// Fills the room before the first day, and scrolls away with it.
+void AddInvitation(Node& first_day) {
+    const CarModel& grand_prize = Catalogue().back();
+    Node& note = AddRect(first_day, "invitation", At(kCenter, {-kDaySize.x - 46, 0}, {290, 330}));
+    AddLabel(note, "invitation_title", "COME BACK\nEVERY DAY", TopStrip(0, 90), theme::kTitle.Centered());
+    AddGlow(note, At(kCenter, {0, -14}, {310, 220}), theme::kGold.WithAlpha(0.3f));
+    AddPicture(note, "picture", At(kCenter, {0, -14}, {290, 145}), CarIcon(grand_prize.body));
+    AddLabel(note, "invitation_text", fmt::format("The {} is yours on day {}", grand_prize.name, std::size(kDays)),
+             BottomStrip(20, 40), theme::kValue.Sized(19).Centered().Colored(theme::kGold));
+}
+
 void AddStrip(Node& parent, DailyRewardController& calendar) {
     ui::ScrollView& scroll = AddScrollList(parent, "days", Fill(), ui::Axis::kHorizontal, 0);
     for (const Day& day : kDays) {
         calendar.rewards.push_back({.coinsCount = day.coins, .fuelCount = day.fuel});
         calendar.cells.emplace_back(AddDay(*scroll.content, &day == std::end(kDays) - 1));
     }
+    AddInvitation(calendar.cells.front()->node());
     auto& layout = scroll.content->Require<ui::Layout>();
     layout.padding = kStripWidth / 2 - 0.14f * kDaySize.x; // with this, `ScrollToCell` centres every day
     layout.Apply();

@@ -11,6 +11,19 @@ namespace {
 
 using namespace widgets;
 
+/// Several popups can fall on one start. Each keeps out of sight until those over it are closed.
+class TopmostOnly : public Component {
+public:
+    void OnFrame() override {
+        bool covered = false;
+        for (int i = node().child_count() - 1; i >= 0; --i) {
+            Node& popup = node().child(i);
+            if (!popup.active()) continue;
+            popup.Require<ui::Group>().opacity = std::exchange(covered, true) ? 0 : 1;
+        }
+    }
+};
+
 IconsToMisteryBox PrizeIcons() {
     IconsToMisteryBox icons;
     for (const std::string_view group : kPartGroupNames) icons.customizationPartsSprites.push_back(TuningIcon(group));
@@ -42,6 +55,7 @@ void BuildEconomy(Menu& menu, const EconomyMounts& mounts) {
     AddCalendar(mounts);
     AddEarningsPopup(mounts.popups, menu);
     AddBoxOpening(mounts.popups, menu);
+    mounts.popups.Add<TopmostOnly>();
 }
 
 } // namespace sidestreet::content

@@ -1,0 +1,83 @@
+#include "apps/app/app.h"
+#include "content/cars/catalogue.h"
+#include "content/garage/performance_rows.h"
+#include "platform/prefs/preferences.h"
+#include "support/garage_test.h"
+#include "support/kill_during.h"
+
+namespace sidestreet {
+namespace {
+
+constexpr int kCoins = 1'000'000;
+constexpr int kCarsBought = 4;
+constexpr int kRowsBought = 3; // the first rows, which all add power
+constexpr int kPurchases = kCarsBought * (1 + kRowsBought * 2);
+
+class KilledPurchases : public GarageTest {
+protected:
+    void Shop(const std::function<void()>& report) {
+        Restart();
+        // Written as often as the file allows, so that a kill can fall after any frame or in the middle of a write.
+        game->app().engine.frame_began.Add(game->app().platform, [] { platform::Preferences::Current().Save(); });
+        EnterGarage();
+        for (int model = 1; model <= kCarsBought; ++model) {
+            Tap({"View_Cars"});
+            for (int step = 0; step < model; ++step) Tap({"NextCar"});
+            report();
+            Tap({"SelectCar", "Back", "GoCustomization", "GoPerformance"});
+            for (int row = 0; row < kRowsBought; ++row) {
+                Tap({"GoUpgradeDialog:" + std::to_string(row)});
+                for (int stage = 0; stage < 2; ++stage) {
+                    report();
+                    Tap({"UpgradeStage"});
+                }
+                Tap({"CloseStageDialog"});
+                game->Run(0.2);
+            }
+            Tap({"Back", "Back"});
+        }
+    }
+
+    /// What the saved cars and stages cost. Their power must agree with their stages.
+    static int WorthOfGoods() {
+        int worth = 0;
+        for (int slot = 1; SaveBridge::HasKeyOP(CarKeys::SlotName(slot)); ++slot) {
+            worth += content::Catalogue()[slot].price;
+            const CarKeys car(CarKeys::SlotName(slot));
+            int power = 0;
+            for (const auto& [name, stats] : content::kPerformanceRows) {
+                for (int stage = 0; stage < SavedStage(car, std::string(name)); ++stage) {
+                    worth += StagePrice(stage, stats.price);
+                    power += stats.power_increase;
+                }
+            }
+            EXPECT_EQ(SaveBridge::GetIntOP(car.PowerIncrease(), 0), power);
+        }
+        return worth;
+    }
+};
+
+// For a longer run: --gtest_repeat=10 --gtest_shuffle, which gives each repeat another seed.
+TEST_F(KilledPurchases, CoinsAndGoodsAlwaysAgree) {
+    Rng rng(testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle));
+    int rounds_with_goods = 0;
+    for (int round = 0; round < 20; ++round) {
+        const TempFolder save;
+        options.data_folder = save.path();
+        Restart();
+        Own({"Pip"}, kCoins);
+        game.reset();
+
+        const std::chrono::microseconds delay(rng.Range(0, 1500));
+        ASSERT_TRUE(KillDuring([this](const auto& report) { Shop(report); }, rng.Range(1, kPurchases), delay));
+
+        Restart();
+        EXPECT_EQ(Int("Bank") + WorthOfGoods(), kCoins);
+        rounds_with_goods += WorthOfGoods() > 0;
+        game.reset();
+    }
+    EXPECT_GT(rounds_with_goods, 0);
+}
+
+} // namespace
+} // namespace sidestreet
