@@ -14,7 +14,7 @@ namespace sidestreet::content {
 namespace {
 
 constexpr int kCarIconHeight = 320;
-constexpr int kRimIconSize = 160;
+constexpr int kRimIconSize = 256;
 
 /// A picture of what `arrange` hangs on a node that never enters play.
 Sprite Photograph(std::string_view name, int height, const View& view, const Template& arrange) {
