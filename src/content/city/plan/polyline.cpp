@@ -119,7 +119,7 @@ std::vector<Vec2> Simplify(std::span<const Vec2> points, float tolerance) {
     return kept;
 }
 
-float Area(std::span<const Vec2> polygon) {
+float SignedArea(std::span<const Vec2> polygon) {
     float twice = 0;
     for (size_t i = 2; i < polygon.size(); ++i) twice += RightwardArea(polygon[0], polygon[i - 1], polygon[i]);
     return twice / 2;

@@ -65,7 +65,7 @@ using Polygon = std::vector<Vec2>;
 using Triangle = std::array<Vec2, 3>;
 
 /// Positive for a clockwise polygon.
-float Area(std::span<const Vec2> polygon);
+float SignedArea(std::span<const Vec2> polygon);
 bool Contains(std::span<const Vec2> polygon, Vec2 point);
 float DistanceToEdge(std::span<const Vec2> polygon, Vec2 point);
 /// Cuts a clockwise polygon without holes into clockwise triangles.

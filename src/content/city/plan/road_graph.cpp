@@ -143,7 +143,7 @@ Block TraceBlock(const RoadGraph& graph, int first_way) {
     for (const PlannedBlock& planned : PlannedBlocks()) {
         if (Contains(walls, planned.inside)) block.use = planned.use;
     }
-    if (Area(walls) < 0) block.use = BlockUse::Outskirts;
+    if (SignedArea(walls) < 0) block.use = BlockUse::Outskirts;
     return block;
 }
 

@@ -1,0 +1,134 @@
+#include "content/city/scenery/building_kit.h"
+
+#include "content/city/scenery/props.h"
+
+namespace sidestreet::content::city {
+namespace {
+
+constexpr float kLongestCorner = 21; // m
+
+void AddAwning(SceneryBuilder& scenery, float middle, float width, Color color) {
+    constexpr int kStripes = 9;
+    constexpr float kReach = 1.7f;
+    const float stripe = width / kStripes;
+    for (int i = 0; i < kStripes; ++i) {
+        const float left = middle - width / 2 + stripe * i;
+        const float right = left + stripe;
+        MeshBuilder& mesh = scenery.Draw(Surface::Plain, Range::Near, i % 2 == 0 ? color : kCream);
+        mesh.Quad({left, 2.55f, -kReach}, {left, 3.15f, 0}, {right, 3.15f, 0}, {right, 2.55f, -kReach});
+        mesh.Quad({left, 2.25f, -kReach}, {left, 2.55f, -kReach}, {right, 2.55f, -kReach}, {right, 2.25f, -kReach});
+    }
+    MeshBuilder& ends = scenery.Draw(Surface::Plain, Range::Near, color).Push({middle, 0, 0});
+    ends.BothSides([&] {
+        ends.Quad({width / 2, 2.25f, -kReach}, {width / 2, 2.55f, -kReach}, {width / 2, 3.15f, 0},
+                  {width / 2, 2.25f, 0});
+    });
+    ends.Pop();
+}
+
+} // namespace
+
+void LineWithLots(SceneryBuilder& scenery, std::span<const Vec2> line, float width, const LotBuilder& build) {
+    for (size_t i = 1; i < line.size(); ++i) {
+        const Station side{line[i - 1], Normalized(line[i] - line[i - 1])};
+        const float length = glm::distance(line[i - 1], line[i]);
+        const bool corner =
+            i > 1 && length < kLongestCorner && TurnBetween(line[i - 1] - line[i - 2], side.heading) > Radians(25);
+        const float lots = corner ? 1 : std::max(1.0f, std::round(length / width));
+        float from = 0;
+        for (float lot = 1; lot <= lots; ++lot) {
+            const float to = length * (lot < lots ? lot + scenery.rng.Range(-0.16f, 0.16f) : lots) / lots;
+            scenery.SetFrame({side.Offset(0, (from + to) / 2), RightOf(side.heading)});
+            build(scenery, {to - from, corner});
+            from = to;
+        }
+    }
+    scenery.SetFrame();
+}
+
+Mass UpperFloors(const Lot& lot, float depth, int storeys, Facade facade, Color tint) {
+    return {{0, depth / 2}, {lot.width, depth}, kShopFrontHeight, storeys, facade, tint};
+}
+
+void AddStoreys(SceneryBuilder& scenery, const Polygon& outline, const Mass& mass, Range range) {
+    const FacadeGrid grid = GridOf(mass.facade);
+    const float cells = static_cast<float>(grid.cells);
+    Vec2 first_cell{scenery.rng.Range(0, grid.cells), scenery.rng.Range(0, grid.cells)};
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 right = outline[i];
+        const Vec2 left = outline[(i + 1) % outline.size()];
+        const Vec2 span{std::max(1.0f, std::round(glm::distance(left, right) / grid.bay)), mass.storeys};
+        scenery.Draw(SurfaceOf(mass.facade), range, mass.tint, {first_cell / cells, (first_cell + span) / cells})
+            .Quad(Lift(left, mass.base), Lift(left, mass.Top()), Lift(right, mass.Top()), Lift(right, mass.base));
+        first_cell.x += span.x;
+    }
+    MeshBuilder& roof = scenery.Draw(Surface::Plain, range, Color::Grey(0.42f));
+    for (size_t i = 2; i < outline.size(); ++i) {
+        roof.Triangle(Lift(outline[0], mass.Top()), Lift(outline[i - 1], mass.Top()), Lift(outline[i], mass.Top()));
+    }
+    scenery.AddBulk(outline, mass.Top());
+}
+
+void AddMass(SceneryBuilder& scenery, const Mass& mass, Range range) {
+    AddStoreys(scenery, Rectangle(mass.middle, mass.size), mass, range);
+}
+
+void AddCornice(SceneryBuilder& scenery, const Mass& mass, Color color, float height, Range range) {
+    constexpr float kOverhang = 0.35f;
+    scenery.Box(range, color, Lift(mass.middle, mass.Top() - 0.1f),
+                {mass.size.x + 2 * kOverhang, height, mass.size.y + 2 * kOverhang}, kSideFaces | kBottomFace);
+}
+
+void AddPitchedRoof(SceneryBuilder& scenery, const Mass& mass, float rise, Color tiles, Color gables,
+                    bool gable_to_street) {
+    constexpr float kMetresPerRepeat = 5;
+    const Vec2 half = (gable_to_street ? mass.size : Vec2{mass.size.y, mass.size.x}) / 2.0f; // across, along the ridge
+    const Mat4 place = Compose(Lift(mass.middle, mass.Top()), Euler(0, gable_to_street ? 0 : 90, 0));
+    const Area uv{{}, Vec2{2 * half.y, std::hypot(half.x, rise)} / kMetresPerRepeat};
+    MeshBuilder& slopes = scenery.Draw(Surface::RoofTiles, Range::Far, tiles, uv).Push(place);
+    slopes.BothSides([&] {
+        slopes.Quad({half.x, 0, -half.y}, {0, rise, -half.y}, {0, rise, half.y}, {half.x, 0, half.y});
+    });
+    slopes.Pop();
+    MeshBuilder& ends = scenery.Draw(Surface::Plain, Range::Far, gables).Push(place);
+    ends.Triangle({-half.x, 0, -half.y}, {0, rise, -half.y}, {half.x, 0, -half.y});
+    ends.Triangle({half.x, 0, half.y}, {0, rise, half.y}, {-half.x, 0, half.y});
+    ends.Pop();
+}
+
+void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, float awning_chance) {
+    const float count = std::max(1.0f, std::round(lot.width / kShopFrontWidth));
+    const float width = lot.width / count;
+    const ShopFront first = PickShopFront(premises, scenery.rng);
+    for (float i = 0; i < count; ++i) {
+        const ShopFront front = i == 0 || premises == Premises::House ? first : PickShopFront(premises, scenery.rng);
+        const float middle = (i + 0.5f) * width - lot.width / 2;
+        scenery.Panel(Surface::ShopFronts, Range::Far, front.uv, {middle, 0, 0}, {width, kShopFrontHeight});
+        if (premises == Premises::Shop && scenery.rng.Chance(awning_chance))
+            AddAwning(scenery, middle, width * 0.92f, front.color);
+    }
+    // Its side walls show wherever the neighbour is only a fence.
+    scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14}, kLeftFace | kRightFace);
+}
+
+void AddHangingSign(SceneryBuilder& scenery, const Lot& lot) {
+    const Area emblem = BadgeUv(Nth(Badge::Emblem, scenery.rng.Range(0, kEmblemCount)));
+    scenery.Draw(Surface::Signs, Range::Near, kWhite, emblem)
+        .Box({lot.width / 2 - 0.8f, 6, -1}, {0.16f, 1.8f, 1.8f}, kLeftFace | kRightFace | kBackFace);
+}
+
+void AddBillboard(SceneryBuilder& scenery, Vec3 base, float width) {
+    constexpr float kLegs = 1.8f;
+    for (const float side : {-0.3f, 0.3f})
+        scenery.Box(Range::Middle, kSteel, base + kRight * (side * width), {0.35f, kLegs, 0.35f}, kSideFaces);
+    scenery.Box(Range::Far, kSteel, base + kUp * kLegs, {width, width / 2, 0.4f}, kAllFaces & ~kBackFace);
+    scenery.Panel(Surface::Signs, Range::Far, BillboardUv(scenery.rng.Range(0, kBillboardCount)),
+                  base + Vec3{0, kLegs, -0.2f}, {width, width / 2});
+}
+
+void AddBanner(SceneryBuilder& scenery, Banner banner, Vec3 base, float width, Range range) {
+    scenery.Box(range, kSteel, base, {width, width / 8, 0.4f}, kAllFaces & ~kBackFace);
+    scenery.Panel(Surface::Signs, range, BannerUv(banner), base - kForward * 0.2f, {width, width / 8});
+}
+
+} // namespace sidestreet::content::city

@@ -1,0 +1,174 @@
+#include "content/city/scenery/props.h"
+
+#include "content/city/textures/signs.h"
+
+namespace sidestreet::content::city {
+namespace {
+
+constexpr Color kCastIron = Color::Hex(0x22302C);
+constexpr Color kTimber = Color::Hex(0xA5703F);
+
+Prop PlainProp(Range range, const MeshBuilder& mesh) {
+    return {{{Surface::Plain, range, mesh.Build()}}};
+}
+
+Prop StreetLamp() {
+    MeshBuilder mesh;
+    mesh.SetColor(kSteel).Tube({{0, 0, 0}, {0, 8, 0}, {0, 9.2f, 2.6f}}, 0.13f, 3);
+    mesh.Box({0, 9.25f, 3.1f}, {0.5f, 0.16f, 1.3f}, kSideFaces);
+    mesh.SetColor(kLampGlow).Box({0, 9.1f, 3.1f}, {0.42f, 0.16f, 1.1f}, kSideFaces | kBottomFace);
+    return PlainProp(Range::Near, mesh);
+}
+
+Prop Lantern() {
+    MeshBuilder mesh;
+    mesh.SetColor(kCastIron).Lathe({{0.2f, 0}, {0.08f, 1.1f}, {0.06f, 4.2f}}, 4);
+    mesh.Lathe({{0.42f, 4.85f}, {0, 5.3f}}, 4);
+    mesh.SetColor(kLampGlow).Lathe({{0.14f, 4.2f}, {0.34f, 4.85f}}, 4);
+    return PlainProp(Range::Near, mesh);
+}
+
+Prop TrafficLight() {
+    MeshBuilder mesh;
+    mesh.SetColor(kSteel).Tube({{0, 0, 0}, {0, 6, 0}, {7.5f, 6.5f, 0}}, 0.14f, 3);
+    for (const Vec3& head : {Vec3{7, 6.3f, 0.2f}, Vec3{0, 3.2f, 0.2f}}) {
+        mesh.SetColor(Color::Hex(0x1C1E24)).Box(head, {0.6f, 1.6f, 0.3f}, kSideFaces);
+        float height = 0.48f;
+        for (const Color lens : {Color::Hex(0x5A1A1A), Color::Hex(0x5A4414), Glowing(0x4DFF9A)}) {
+            mesh.SetColor(lens).Box(head + Vec3{0, height, 0.17f}, {0.36f, 0.36f, 0.04f}, kFrontFace);
+            height -= 0.48f;
+        }
+    }
+    return PlainProp(Range::Near, mesh);
+}
+
+Prop Floodlight() {
+    MeshBuilder mesh;
+    mesh.SetColor(kSteel).Cylinder({}, {0, 18, 0}, 0.3f, 0.16f, 4, false);
+    mesh.Box({0, 18.6f, 0}, {4.2f, 1.8f, 0.4f});
+    mesh.SetColor(kLampGlow);
+    for (const float x : {-1.35f, 0.0f, 1.35f}) mesh.Box({x, 18.6f, 0.25f}, {1.05f, 1.3f, 0.1f}, kFrontFace);
+    return PlainProp(Range::Middle, mesh);
+}
+
+Prop Bench() {
+    MeshBuilder mesh;
+    mesh.SetColor(kTimber).Box({0, 0.46f, 0}, {2, 0.08f, 0.55f}, kTopFace | kFrontFace);
+    mesh.Box({0, 0.78f, -0.28f}, {2, 0.36f, 0.06f}, kFrontFace | kBackFace);
+    mesh.SetColor(kCastIron).BothSides([&] {
+        mesh.Box({0.9f, 0.3f, 0}, {0.08f, 0.6f, 0.56f}, kLeftFace | kRightFace);
+    });
+    return PlainProp(Range::Near, mesh);
+}
+
+Prop HydrantAndBin() {
+    MeshBuilder mesh;
+    mesh.SetColor(Color::Hex(0xD8342C)).Lathe({{0.16f, 0}, {0.18f, 0.65f}, {0, 0.85f}}, 4);
+    mesh.SetColor(Color::Hex(0x2F5A4A)).Push({2.2f, 0, 0}).Lathe({{0.28f, 0}, {0.34f, 0.95f}, {0, 1}}, 5);
+    return PlainProp(Range::Near, mesh);
+}
+
+Prop BusShelter() {
+    MeshBuilder frame;
+    frame.SetColor(Color::Hex(0xC9402F)).Box({0, 2.65f, 0}, {5.2f, 0.2f, 2});
+    frame.SetColor(kSteel).BothSides([&] { frame.Box({2.4f, 1.3f, 0.3f}, {0.14f, 2.6f, 1.3f}, kSideFaces); });
+    frame.Box({0, 1.3f, -0.8f}, {4.8f, 2.6f, 0.1f}, kSideFaces);
+    MeshBuilder poster;
+    poster.SetUvArea(BillboardUv(2)).Box({0, 1.45f, -0.75f}, {4, 2, 0.1f}, kFrontFace);
+    return {{{Surface::Plain, Range::Near, frame.Build()}, {Surface::Signs, Range::Near, poster.Build()}}};
+}
+
+Prop Parasol() {
+    constexpr int kPanels = 8;
+    MeshBuilder mesh;
+    mesh.SetColor(kCream).Cylinder({}, {0, 2.6f, 0}, 0.05f, 0.05f, 3, false);
+    for (int i = 0; i < kPanels; ++i) {
+        const Vec3 a = Lift(Bearing(360.0f * i / kPanels) * 1.7f, 2.2f);
+        const Vec3 b = Lift(Bearing(360.0f * (i + 1) / kPanels) * 1.7f, 2.2f);
+        mesh.SetColor(i % 2 == 0 ? kWhite : Color::Hex(0xF0506A)).Triangle({0, 2.9f, 0}, a, b);
+    }
+    return PlainProp(Range::Near, mesh);
+}
+
+Prop SailingBoat() {
+    MeshBuilder mesh;
+    mesh.SetColor(kWhite).Extrude({{-1.4f, -4.5f}, {-1.8f, 1}, {0, 6}, {1.8f, 1}, {1.4f, -4.5f}}, 0, 1.1f);
+    mesh.BothSides([&] {
+        mesh.SetColor(kCream).Triangle({0, 2, -4.4f}, {0, 14, 0.8f}, {0, 2, 0.8f});
+        mesh.SetColor(Color::Hex(0xF2705C)).Triangle({0, 1.8f, 1.1f}, {0, 12, 1.1f}, {0, 1.6f, 5.8f});
+    });
+    return PlainProp(Range::Far, mesh);
+}
+
+/// A faceted ball of leaves, darker underneath.
+void AddCrown(MeshBuilder& mesh, Rng& rng, Vec3 middle, float radius, Color leaves) {
+    MeshBuilder ball;
+    ball.Ellipsoid({}, {1, 0.85f, 1}, 6, 4);
+    const Vec3 phase{rng.Range(0.0f, 6.0f), rng.Range(0.0f, 6.0f), rng.Range(0.0f, 6.0f)};
+    ball.Edit(0, [&](Vertex& vertex) {
+        const Vec3 at = vertex.position;
+        vertex.color = Lerp(leaves * Color{0.55f, 0.62f, 0.66f}, leaves, at.y * 0.55f + 0.5f);
+        vertex.position += 0.17f * glm::sin(Vec3{at.y + at.z, at.z - at.x, at.x + at.y} * 4.0f + phase);
+    });
+    mesh.SetColor(kWhite)
+        .Push(middle, Euler(0, rng.Range(0.0f, 60.0f), 0), Vec3{radius})
+        .Append(WithNormals(ball.ToMesh(), 0));
+    mesh.Pop();
+}
+
+/// From afar only the trunk and the main crown are drawn.
+Prop Tree(Rng& rng, Color leaves) {
+    MeshBuilder body;
+    body.SetColor(Color::Hex(0x5E4433)).Cylinder({}, {0, 5, 0}, 0.26f, 0.15f, 4, false);
+    AddCrown(body, rng, {0, 6.8f, 0}, 2.7f, leaves);
+    MeshBuilder boughs;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 middle{side * 1.7f, rng.Range(4.9f, 5.7f), rng.Range(-1.0f, 1.0f)};
+        AddCrown(boughs, rng, middle, rng.Range(1.6f, 2.0f), leaves.Shaded(rng.Range(0.85f, 1.0f)));
+    }
+    return {{{Surface::Plain, Range::Middle, body.Build()}, {Surface::Plain, Range::Near, boughs.Build()}}};
+}
+
+Prop Palm(Rng& rng, float height, float lean) {
+    constexpr int kFronds = 11;
+    const Vec3 top{0, height, lean};
+    MeshBuilder trunk;
+    trunk.SetColor(Color::Hex(0x9A7B5C)).Tube({{}, {0, height * 0.5f, lean * 0.3f}, top}, 0.22f, 4);
+    MeshBuilder fronds;
+    for (int i = 0; i < kFronds; ++i) {
+        const float droop = i % 2 == 0 ? rng.Range(-35.0f, -15.0f) : rng.Range(0.0f, 22.0f);
+        fronds.Push(top, Euler(droop, 360.0f * i / kFronds, rng.Range(-30.0f, 30.0f)));
+        fronds.SetUvArea({{0, 0}, {1, 0.5f}})
+            .Quad({-0.4f, 0, 0}, {-0.85f, 0.6f, 2.1f}, {0.85f, 0.6f, 2.1f}, {0.4f, 0, 0});
+        fronds.SetUvArea({{0, 0.5f}, {1, 1}});
+        fronds.Quad({-0.85f, 0.6f, 2.1f}, {-0.35f, -0.8f, 4.3f}, {0.35f, -0.8f, 4.3f}, {0.85f, 0.6f, 2.1f});
+        fronds.Pop();
+    }
+    return {{{Surface::Plain, Range::Middle, trunk.Build()}, {Surface::Frond, Range::Middle, fronds.Build()}}};
+}
+
+} // namespace
+
+const Props& GetProps() {
+    static const Props props = [] {
+        Rng rng(11);
+        const auto tree = [&](std::uint32_t leaves) { return Tree(rng, Color::Hex(leaves)); };
+        return Props{
+            .street_lamp = StreetLamp(),
+            .lantern = Lantern(),
+            .traffic_light = TrafficLight(),
+            .floodlight = Floodlight(),
+            .bench = Bench(),
+            .hydrant_and_bin = HydrantAndBin(),
+            .bus_shelter = BusShelter(),
+            .parasol = Parasol(),
+            .sailing_boat = SailingBoat(),
+            .green_trees = {tree(0x6FAE4A), tree(0x579C52), tree(0x8DB846)},
+            .autumn_trees = {tree(0xE8A23A), tree(0xD9683A), tree(0x8DB846), tree(0x6FAE4A), tree(0xE3C148)},
+            .palms = {Palm(rng, 9, 0.9f), Palm(rng, 11, 1.6f), Palm(rng, 12.5f, 0.5f)},
+        };
+    }();
+    return props;
+}
+
+} // namespace sidestreet::content::city

@@ -1,0 +1,34 @@
+#include "content/city/scenery/surfaces.h"
+
+#include <vector>
+
+#include "content/city/textures/patterns.h"
+#include "content/city/textures/shop_fronts.h"
+#include "content/city/textures/signs.h"
+
+namespace sidestreet::content::city {
+
+const Material& MaterialOf(Surface surface) {
+    static const std::vector<Material> materials = [] {
+        // In the order of `Surface`.
+        std::vector<Material> list{
+            {.name = "Asphalt", .texture = PaintAsphalt()},
+            {.name = "Paving", .texture = PaintPaving()},
+            {.name = "Mottle", .texture = PaintMottle()},
+            {.name = "Road paint", .shading = Shading::Decal},
+            {.name = "Water", .shading = Shading::Water},
+            {.name = "Railing", .shading = Shading::Cutout, .texture = PaintRailing()},
+            {.name = "Plain"},
+            {.name = "Frond", .shading = Shading::Cutout, .texture = PaintFrond()},
+            {.name = "Roof tiles", .texture = PaintRoofTiles()},
+            {.name = "Container", .texture = PaintContainer()},
+            {.name = "Shop fronts", .texture = PaintShopFronts()},
+            {.name = "Signs", .texture = PaintSigns()},
+        };
+        for (int i = 0; i < kFacadeCount; ++i) list.push_back({.name = "Facade", .texture = PaintFacade(Facade{i})});
+        return list;
+    }();
+    return materials[static_cast<size_t>(surface)];
+}
+
+} // namespace sidestreet::content::city

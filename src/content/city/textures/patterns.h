@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+// Small textures. All repeat but the palm frond, and the grey ones take their colour from the mesh.
+namespace sidestreet::content::city {
+
+TextureRef PaintAsphalt();
+TextureRef PaintPaving();
+/// Soft mottling for grass, sand and concrete.
+TextureRef PaintMottle();
+TextureRef PaintRoofTiles();
+/// The long side of a shipping container; its first fifth is blank and serves for the ends.
+TextureRef PaintContainer();
+/// One bay of iron railing, with holes.
+TextureRef PaintRailing();
+/// From its stalk at the bottom to its tip, with holes.
+TextureRef PaintFrond();
+
+} // namespace sidestreet::content::city
