@@ -30,21 +30,19 @@ public:
         return answer;
     }
 
-    /// Waits until it can be reached, closing ads and popups on the way.
-    void Tap(const std::string& control) {
-        const auto tapped = [&](const std::string& name) {
-            process_.WriteLine("tap " + name);
-            return json::parse(process_.ReadLine()).at("ok") == true;
+    /// Runs until `done`, closing ads and popups on the way.
+    void RunUntil(const std::string& what, const std::function<bool()>& done) {
+        const auto turn = [&] {
+            Do("run 0.3");
+            if (done()) return true;
+            if (!TryTap("CloseAd")) TryTap("Dismiss");
+            return false;
         };
-        const bool done = Eventually(
-            [&] {
-                Do("run 0.3");
-                if (tapped(control)) return true;
-                if (!tapped("CloseAd")) tapped("Dismiss");
-                return false;
-            },
-            120);
-        if (!done) throw std::runtime_error("cannot tap " + control);
+        if (!Eventually(turn, 60)) throw std::runtime_error("no " + what + " in " + Do("ui").dump());
+    }
+
+    void Tap(const std::string& control) {
+        RunUntil(control, [&] { return TryTap(control); });
     }
 
     std::string Text(const std::string& name) {
@@ -65,6 +63,11 @@ public:
     }
 
 private:
+    bool TryTap(const std::string& control) {
+        process_.WriteLine("tap " + control);
+        return json::parse(process_.ReadLine()).at("ok") == true;
+    }
+
     TempFolder folder_;
     ChildProcess process_;
 };
@@ -144,7 +147,7 @@ TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
     // Marlowe goes back to the garage.
     marlowe.Tap("Pause");
     marlowe.Tap("BackToMenu");
-    marlowe.Tap("GoOnline");
+    marlowe.RunUntil("garage", [&] { return marlowe.Do("ui").at("scene") == scenes::kMenu; });
     EXPECT_TRUE(Await([] { return !Copy(); }));
     EXPECT_THAT(game->Text("chatLog"), HasSubstr("Marlowe has left!\n"));
     EXPECT_EQ(marlowe.Do("stats").at("errors"), 0);

@@ -1,5 +1,7 @@
 #include "platform/rooms/server_link.h"
 
+#include <condition_variable>
+
 namespace sidestreet::platform {
 
 using namespace protocol;

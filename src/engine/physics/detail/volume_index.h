@@ -34,7 +34,8 @@ public:
         const btDbvtVolume box = ToBox(bounds);
         for (int group = 0; group < kGroupCount; ++group) {
             const Tree& tree = trees_[group];
-            if (search.groups >> group & 1 && tree.layers & search.layers) stack_.push_back(tree.boxes.m_root);
+            const bool wanted = (search.groups & (1 << group)) && (search.layers & tree.layers);
+            if (wanted) stack_.push_back(tree.boxes.m_root);
         }
         while (!stack_.empty()) {
             const btDbvtNode* node = stack_.back();

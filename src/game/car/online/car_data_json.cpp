@@ -12,7 +12,7 @@ using Json =
     nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr float kLargestNumber = 100'000;
-constexpr int kDeepest = 4; // record, vinyls, vinyl, colour, number
+constexpr int kMostBrackets = 400; // three for each vinyl, and a few
 
 /// `T` when reading, `const T` when writing.
 template <class Record, class T>
@@ -110,9 +110,9 @@ std::string ToJson(const CarRecords::car_data& data) {
 }
 
 std::optional<CarRecords::car_data> CarDataFromJson(std::string_view text) {
-    // An ordered object copies its members as it grows, by recursion, so deep nesting is never built.
-    const auto shallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= kDeepest; };
-    const Json json = Json::parse(text, shallow, /*allow_exceptions=*/false);
+    // An ordered object copies its members by recursion as it grows, so deep nesting could exhaust the stack.
+    if (std::ranges::count(text, '{') + std::ranges::count(text, '[') > kMostBrackets) return std::nullopt;
+    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     CarRecords::car_data data;
     return Read(json, data) ? std::optional(std::move(data)) : std::nullopt;
 }

@@ -53,6 +53,7 @@ void CarSync::Create() {
     if (OwnedHere()) {
         view_->write_state = car_.Guard([this](std::vector<float>& values) { WriteState(values); });
         platform::Rooms::Events().player_entered.Add(car_, [this](auto player) { OnPlayerEnteredRoom(player); });
+        platform::Rooms::Events().player_left.Add(car_, [this](auto player) { OnPlayerLeftRoom(player); });
         return;
     }
     view_->read_state = car_.Guard([this](std::span<const float> values, float lag) { ReadState(values, lag); });

@@ -31,6 +31,7 @@ public:
     void SendCarData(const platform::Receivers& receivers) const;
     void SendKill() const;
     void OnPlayerEnteredRoom(platform::PlayerId newPlayer) const;
+    void OnPlayerLeftRoom(platform::PlayerId) const {} // the room service removes that player's car
     void WriteState(std::vector<float>& values) const;
 
     // A copy. Whatever arrives is checked first, and changes nothing if it fails.
