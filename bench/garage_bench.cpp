@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/world.h"
@@ -22,10 +24,17 @@ void GarageNextCar(benchmark::State& state) {
     garage.game.Tap("View_Cars");
     garage.game.Render(0.5);
     CarMarket& market = World::Find<Menu>()->market;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    Milliseconds worst_spawn{}, worst{};
     for (auto _ : state) {
+        const auto click = std::chrono::steady_clock::now();
         market.NextCar();
+        worst_spawn = std::max<Milliseconds>(worst_spawn, std::chrono::steady_clock::now() - click);
         garage.game.Render(1 / 60.0);
+        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - click);
     }
+    state.counters["worst_spawn_ms"] = worst_spawn.count();
+    state.counters["worst_ms"] = worst.count();
 }
 BENCHMARK(GarageNextCar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 

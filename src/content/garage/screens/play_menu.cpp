@@ -1,4 +1,5 @@
 #include "content/cars/icons.h"
+#include "content/garage/screens/mode_pictures.h"
 #include "content/garage/screens/screens.h"
 #include "content/levels.h"
 #include "game/common/event_keys.h"
@@ -26,9 +27,8 @@ SliderWithPercent AddModeCard(Node& row, Action action, const Mode& mode) {
     card.Require<ui::Image>().color = theme::kSheet;
 
     Node& window = AddRect(card, "window", TopStrip(10, 260, 10));
-    window.Add<ui::Mask>();
-    AddPicture(window, "picture", Sized({400, 400}), mode.picture);
-    ui::Image& fade = AddShape(window, "fade", BottomStrip(0, 130), theme::kSheet);
+    AddPicture(window, "picture", Fill(), mode.picture);
+    ui::Image& fade = AddShape(window, "fade", BottomStrip(0, 70), theme::kSheet);
     fade.gradient = theme::kSheet.WithAlpha(0);
     fade.gradient_axis = ui::Axis::kVertical;
     AddPicture(window, "car", At(kBottom, {10, 18}, {360, 180}), CarIcon(mode.car));
@@ -65,7 +65,7 @@ void AddPlayMenu(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder) 
                      .icon = "location_city",
                      .progress = "RACES WON",
                      .name = "openWorldSlider",
-                     .picture = levels.mapSprites.front(),
+                     .picture = SkylinePicture(),
                      .car = BodyId::Scree});
     progress.levelsSlider = AddModeCard(row, {"LevelsPanelToggle:true", [&ladder] { ladder.LevelsPanelToggle(true); }},
                                         {.title = "DRIFT LEVELS",
@@ -73,7 +73,7 @@ void AddPlayMenu(Node& canvas, Menu& menu, Levels::MenuLevelController& ladder) 
                                          .icon = "emoji_events",
                                          .progress = "LEVELS PASSED",
                                          .name = "levelsSlider",
-                                         .picture = levels.mapSprites.back(),
+                                         .picture = DriftLotPicture(),
                                          .car = BodyId::Corso});
 }
 
