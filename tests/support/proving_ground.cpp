@@ -2,13 +2,13 @@
 
 #include "content/art/skies.h"
 #include "content/cars/bodies.h"
+#include "content/garage/performance_rows.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/skid_marks.h"
 #include "game/car/cam.h"
 #include "game/common/tags.h"
-#include "game/services/save_bridge.h"
 
 namespace sidestreet {
 
@@ -30,11 +30,9 @@ void ProvingGround::Reset() {
 }
 
 void ProvingGround::SaveFullTuning() {
-    const CarKeys keys{std::string(kCarName)};
-    SaveBridge::SetIntOP(keys.PowerIncrease(), 400);
-    SaveBridge::SetIntOP(keys.GripIncrease(), 70);
-    SaveBridge::SetIntOP(keys.BrakePower(), 100);
-    SaveBridge::SetIntOP(keys.WeightReduce(), 75);
+    for (const content::PerformanceRow& row : content::kPerformanceRows) {
+        SetStage(CarKeys(std::string(kCarName)), std::string(row.name), row.stats, kMaxStage);
+    }
 }
 
 Car& ProvingGround::Spawn(std::string_view model, Vec2 place, float yaw, std::string_view name) {

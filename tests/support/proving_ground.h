@@ -12,9 +12,14 @@ namespace sidestreet {
 
 /// A flat, endless lot with a chase camera, on which cars are driven by keys one step at a time.
 class ProvingGround : public GameTest {
-protected:
+public:
     static constexpr std::string_view kCarName = "CAR_0";
 
+    /// A car standing on the road, not yet set up.
+    static Car& Spawn(std::string_view model, Vec2 place = {}, float yaw = 0, std::string_view name = kCarName);
+    static Car& SpawnBot(std::string_view model, Vec2 place, float yaw = 0);
+
+protected:
     ProvingGround();
 
     /// Empties the lot.
@@ -22,9 +27,6 @@ protected:
     /// Saves the most that the garage sells.
     static void SaveFullTuning();
 
-    /// A car standing on the road, not yet set up.
-    static Car& Spawn(std::string_view model, Vec2 place = {}, float yaw = 0, std::string_view name = kCarName);
-    static Car& SpawnBot(std::string_view model, Vec2 place, float yaw = 0);
     /// The player's car, set up and at rest in first gear. `drifting` follows it.
     Car& Ready(std::string_view model = "Pip", bool drift_mode = false);
     static Node& AddWall(Vec3 centre, Vec3 size);

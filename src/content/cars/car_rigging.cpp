@@ -91,7 +91,7 @@ void BuildBullet(Node& root) {
     body.swept = true;
     root.Add<SphereCollider>(0.05f);
     Bullet& bullet = root.Add<Bullet>();
-    bullet.damage = 8;
+    bullet.damage = 14;
     bullet.impact_fx = BuildBulletImpact;
 
     // The bullet is gone before its report has died away, so the sound stands on its own.

@@ -30,6 +30,8 @@ namespace {
 // each gear's top speed before its shift point, and sticks in third.
 constexpr WheelSettings kWheel{.radius = 0.3f, .suspension_distance = 0.23f};
 
+constexpr float kGroundClearance = 0.17f; // m
+
 constexpr std::array<int, kRimCount> kRimPrices{400, 500, 650, 800, 1000, 1200, 1500, 1800, 2200, 2600, 3200, 4000};
 constexpr int kPartPriceShare = 25; // a part group's base price is the car's over this
 
@@ -45,11 +47,15 @@ CarListing ListingOf(const CarModel& model) {
 
 void Tune(Car& car, const CarModel& model) {
     car.engine.SHP = model.power;
-    car.engine.HP = {{0, 0.55f}, {model.peak_power / 2, 0.82f}, {model.peak_power, 1}, {1.3f, 0.86f}};
+    // A drift lives on the middle of the curve. Only a tuned engine revs past 1, where the fall keeps it drivable.
+    car.engine.HP = {{0, 0.35f}, {model.peak_power, 1}, {1, model.redline_power}, {1.3f, model.redline_power * 0.65f}};
     car.engine.LaunchControl = model.launch_control;
     car.turbo.Turbo = model.turbo;
     car.gearbox.gears.assign(model.gears.begin(), model.gears.end());
+    car.gearbox.ShiftTime = 0.12f; // Long enough to hear the revs fall.
     car.chassis.DriveTrain = model.rear_drive_share;
+    car.chassis.SteerLock = model.steer_lock;
+    car.tyres.Snow = model.slickness;
     const SlipProfile& slip = model.slip;
     car.tyres.slip_curve = {{0, slip.straight}, {slip.opens, slip.loose}, {slip.catches, slip.firm}};
 }
@@ -62,7 +68,10 @@ void AddHull(Node& root, const CarModel& model) {
     const BodyDimensions size = DimensionsOf(model.body);
     Node& collider = root.AddChild("Collider");
     collider.SetTag(tags::kPlayerCollider);
-    collider.Add<BoxCollider>(size.collider_size, size.collider_center).friction = 0.25f; // It glances off walls.
+    // The box reaches below the centre of mass. Any higher, a wall that the car slides into would lever it over.
+    Bounds box{size.collider_center - size.collider_size / 2.0f, size.collider_center + size.collider_size / 2.0f};
+    box.min.y = kGroundClearance - kOriginHeight;
+    collider.Add<BoxCollider>(box.size(), box.center()).friction = 0.1f; // It glances off walls.
 }
 
 void AddCorner(Node& root, BodyId body, bool front, bool left) {

@@ -9,13 +9,15 @@
 
 namespace sidestreet::content {
 
-/// Rear grip over the drift angle. It has to rise steeply: a flat curve either never slides or always spins.
+/// Rear grip over the drift angle, whose 0 to 90 counts here as 0 to 1. A flat curve either never slides or always
+/// spins. This one is high when straight, so that the car is calm; dips, so that a slide once begun carries on; and
+/// then rises steeply to catch it. A held drift settles between `opens` and `catches`.
 struct SlipProfile {
-    float straight = 0.65f; // grip when running straight
-    float loose = 0.65f;    // grip at `opens`
-    float opens = 0.25f;    // share of 90 on the drift angle's scale
-    float firm = 2.2f;      // grip from `catches` on
-    float catches = 0.45f;  // likewise a share of 90
+    float straight; // grip at no angle
+    float loose;    // grip at `opens`
+    float opens;
+    float firm; // grip from `catches` on
+    float catches;
 };
 
 struct CarModel {
@@ -28,10 +30,13 @@ struct CarModel {
     std::string_view money_price; // as it is shown
 
     int power;                  // hp
-    float mass = 2000;          // kg as simulated; the garage shows 63 % of it
-    float peak_power = 0.85f;   // the pitch at which it pulls hardest
+    float mass;                 // kg as simulated; the garage shows 63 % of it
+    float peak_power;           // the pitch at which it pulls hardest
+    float redline_power;        // the share of that left at 7000 rpm
     std::array<float, 6> gears; // ratios
-    float rear_drive_share = 0.85f;
+    float rear_drive_share;
+    int steer_lock;  // degrees
+    float slickness; // the tyres' grip is divided by 1 + this
     bool turbo = false;
     bool antilag = false;
     bool launch_control = false;

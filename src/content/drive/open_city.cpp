@@ -9,6 +9,7 @@
 #include "content/drive/traffic.h"
 #include "content/hud/hud.h"
 #include "content/levels.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/skid_marks.h"
 #include "game/car/cam.h"
@@ -26,7 +27,10 @@ constexpr Color kBossColor = Color::Hex(0xFF1E3C);
 Camera& AddChaseCamera() {
     Node& node = World::Create("Main Camera");
     Camera& camera = node.Add<Camera>();
-    node.Add<CAM>();
+    // Low and close, so that the car is large in the picture and the street ahead is seen over its roof.
+    CAM& chase = node.Add<CAM>();
+    chase.distance = 5.7f;
+    chase.height = 0.85f;
     return camera;
 }
 
@@ -43,6 +47,7 @@ void BuildOpenCity() {
     const CityLayout& city = GetCityLayout();
     BuildCity(World::Create("City"));
     World::Create("Skidmarks").Add<SkidMarks>();
+    World::Create("Navigation").Add<NavArea>([] { return GetCityLayout().drivable; });
 
     Node& rules = World::Create("Rules");
     AddCarList(rules);

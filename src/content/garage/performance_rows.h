@@ -12,7 +12,7 @@ struct PerformanceRow {
     StageStats stats;
 };
 
-/// Fully bought they add 350 hp and 60 grip, and take off 150 weight.
+/// Fully bought they add 350 hp and 60 grip, and take off 60 weight, a fifth of the car.
 inline constexpr std::array<PerformanceRow, 8> kPerformanceRows{{
     {"Engine", {.power_increase = 30, .price = 3000}},
     {"Turbo", {.power_increase = 25, .price = 2600}},
@@ -20,7 +20,7 @@ inline constexpr std::array<PerformanceRow, 8> kPerformanceRows{{
     {"Nitro", {.power_increase = 40, .price = 2400, .nos = true}},
     {"Brakes", {.price = 1200, .brake_power = 10}},
     {"Tyres", {.price = 1800, .grip_increase = 12}},
-    {"Weight", {.price = 2000, .weight_reduce = 30}},
+    {"Weight", {.price = 2000, .weight_reduce = 12}},
     {"Gearbox", {.price = 1000, .shift_time_reduce = 8}},
 }};
 

@@ -33,14 +33,15 @@ public:
         if (firing != firing_) {
             firing_ = firing;
             // No two explosions are quite alike; without this the engine is an organ note.
-            wobble_ = rng_.Range(0.86f, 1.14f);
+            wobble_ = rng_.Range(0.72f, 1.28f);
+            stumble_ = rng_.Range(0.0f, 0.07f);
         }
         const Cylinder& cylinder = cylinders_[firing % voice_.cylinders];
-        const float age = firings - static_cast<float>(firing) - cylinder.lateness; // in firing intervals
+        const float age = firings - static_cast<float>(firing) - cylinder.lateness - stumble_; // in firing intervals
         const float pulse = cylinder.strength * wobble_ * synth::Strike(age, 0.07f, 0.17f);
         const float noise = rng_.Range(-1.0f, 1.0f) * pulse;
 
-        const float pressure = offset_.High(pulse + noise * voice_.rasp * 0.45f);
+        const float pressure = offset_.High(pulse + noise * (0.2f + 0.7f * voice_.rasp));
         const float pipe = 1.5f * boom_.Band(pressure) + 1.3f * pipe_.Band(pressure) + 0.55f * bark_.Band(pressure) +
                            0.45f * pressure + mechanical_ * valves_.Band(noise);
         return muffler_.Low(std::tanh(pipe * (1.2f + 2.2f * voice_.rasp)));
@@ -58,22 +59,23 @@ private:
     std::vector<Cylinder> cylinders_;
     int firing_ = -1;
     float wobble_ = 1;
+    float stumble_ = 0; // in firing intervals
     Filter offset_{45};
     Filter boom_{voice_.pipe * 0.36f, 1.6f};
     Filter pipe_{voice_.pipe, 2.4f};
     Filter bark_{voice_.pipe * 2.9f, 3};
     Filter valves_{3200, 1.5f};
-    Filter muffler_{2200 + 3200 * voice_.rasp};
+    Filter muffler_{3400 + 5000 * voice_.rasp};
 };
 
 } // namespace
 
 AudioClipPtr MakeExhaustLoop(const EngineVoice& voice) {
-    return synth::Loop(kLoopSeconds, 0.9f, Combustion(voice, 0.08f));
+    return synth::Loop(kLoopSeconds, 0.9f, Combustion(voice, 0.25f));
 }
 
 AudioClipPtr MakeEngineLoop(const EngineVoice& voice) {
-    return synth::Loop(kLoopSeconds, 0.9f, Combustion(voice, 0.5f));
+    return synth::Loop(kLoopSeconds, 0.9f, Combustion(voice, 0.7f));
 }
 
 } // namespace sidestreet::content

@@ -14,18 +14,18 @@ namespace sidestreet {
 namespace {
 
 constexpr int kVoices = 48;
-constexpr float kHeadroom = 0.62f; // a full grid of engines must fit under full scale
 constexpr float kAudibleGain = 0.002f;
 constexpr float kLowestPitch = 0.01f;
 constexpr float kSourceRadius = 1.5f; // m; a sound this near fills both ears instead of flipping between them
 
-constexpr std::array<ALCint, 7> kRecorderFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                                ALC_STEREO_SOFT,
-                                                ALC_FORMAT_TYPE_SOFT,
-                                                ALC_SHORT_SOFT,
-                                                ALC_FREQUENCY,
-                                                AudioClip::kSampleRate,
-                                                0};
+// The limiter keeps a full grid of engines, or an explosion, from clipping.
+// clang-format off
+constexpr std::array<ALCint, 3> kSpeakerOptions{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr std::array<ALCint, 9> kRecorderOptions{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                                 ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                                 ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                                 ALC_FREQUENCY, AudioClip::kSampleRate, 0};
+// clang-format on
 
 /// The default resampler is linear, which buzzes on an engine loop slowed to a tenth for idling.
 ALint FindSmoothResampler() {
@@ -54,7 +54,7 @@ std::unique_ptr<Mixer> Mixer::Open(Output output) {
     auto device = std::make_unique<Device>();
     device->handle = to_memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device->handle) return nullptr;
-    device->context = alcCreateContext(device->handle, to_memory ? kRecorderFormat.data() : nullptr);
+    device->context = alcCreateContext(device->handle, to_memory ? kRecorderOptions.data() : kSpeakerOptions.data());
     if (!device->context) return nullptr;
     return std::unique_ptr<Mixer>(new Mixer(std::move(device)));
 }
@@ -62,7 +62,6 @@ std::unique_ptr<Mixer> Mixer::Open(Output output) {
 Mixer::Mixer(std::unique_ptr<Device> device) : device_(std::move(device)), voices_(kVoices) {
     alcMakeContextCurrent(device_->context);
     alDistanceModel(AL_NONE); // Gains arrive with the distance already in them.
-    alListenerf(AL_GAIN, kHeadroom);
     alGenSources(1, &cue_);
 
     const ALint resampler = FindSmoothResampler();

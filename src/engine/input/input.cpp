@@ -22,6 +22,10 @@ bool Input::PointerReleased() {
     return Touches().empty() ? Current().mouse_changed_ && !MouseHeld() : Touches()[0].phase == Phase::kEnded;
 }
 
+void Input::Push(InputEvent event) {
+    queue_.push_back(std::move(event));
+}
+
 void Input::BeginFrame() {
     events_.clear();
     changed_keys_.reset();

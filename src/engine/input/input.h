@@ -48,7 +48,7 @@ public:
     static bool PointerPressed();
     static bool PointerReleased();
 
-    void Push(InputEvent event) { queue_.push_back(std::move(event)); }
+    void Push(InputEvent event);
     /// Takes in the queued events. One that would undo a press or release of this same frame waits for the next, so
     /// the quickest tap is still seen.
     void BeginFrame();

@@ -14,14 +14,13 @@ namespace sidestreet {
 /// A scene's navigation mesh. It is built when an agent first needs it, so a scene without agents pays nothing.
 class NavArea final : public Component {
 public:
-    /// `ground` gives three corners per walkable triangle.
-    explicit NavArea(std::function<std::vector<Vec3>()> ground, const NavMeshSettings& settings = {})
+    explicit NavArea(std::function<std::vector<NavTriangle>()> ground, const NavMeshSettings& settings = {})
         : ground_(std::move(ground)), settings_(settings) {}
 
     const NavMesh& mesh();
 
 private:
-    std::function<std::vector<Vec3>()> ground_;
+    std::function<std::vector<NavTriangle>()> ground_;
     NavMeshSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
 };

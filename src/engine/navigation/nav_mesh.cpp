@@ -30,11 +30,11 @@ void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("The navigation mesh could not be built");
 }
 
-Owned<rcCompactHeightfield> Rasterise(rcContext& context, std::span<const Vec3> ground,
+Owned<rcCompactHeightfield> Rasterise(rcContext& context, std::span<const NavTriangle> ground,
                                       const NavMeshSettings& settings) {
     Require(!ground.empty());
     Vec3 low, high;
-    rcCalcBounds(&ground[0].x, static_cast<int>(ground.size()), &low.x, &high.x);
+    rcCalcBounds(&ground[0][0].x, static_cast<int>(ground.size() * 3), &low.x, &high.x);
     low -= Vec3(settings.cell_size);
     high += Vec3(settings.cell_size);
     int width = 0, depth = 0;
@@ -42,8 +42,9 @@ Owned<rcCompactHeightfield> Rasterise(rcContext& context, std::span<const Vec3> 
 
     const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
     Require(rcCreateHeightfield(&context, *field, width, depth, &low.x, &high.x, settings.cell_size, kCellHeight));
-    const std::vector<unsigned char> areas(ground.size() / 3, RC_WALKABLE_AREA);
-    Require(rcRasterizeTriangles(&context, &ground[0].x, areas.data(), static_cast<int>(areas.size()), *field, kClimb));
+    const std::vector<unsigned char> areas(ground.size(), RC_WALKABLE_AREA);
+    Require(
+        rcRasterizeTriangles(&context, &ground[0][0].x, areas.data(), static_cast<int>(areas.size()), *field, kClimb));
 
     Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Require(rcBuildCompactHeightfield(&context, kHeadroom, kClimb, *field, *open));
@@ -51,7 +52,7 @@ Owned<rcCompactHeightfield> Rasterise(rcContext& context, std::span<const Vec3> 
     return open;
 }
 
-Owned<rcPolyMesh> TracePolygons(std::span<const Vec3> ground, const NavMeshSettings& settings) {
+Owned<rcPolyMesh> TracePolygons(std::span<const NavTriangle> ground, const NavMeshSettings& settings) {
     rcContext context(false);
     const auto open = Rasterise(context, ground, settings);
     Require(rcBuildDistanceField(&context, *open));
@@ -89,7 +90,8 @@ struct NavMesh::Detour {
     float reach = 0;
 };
 
-NavMesh::NavMesh(std::span<const Vec3> ground, const NavMeshSettings& settings) : detour_(std::make_unique<Detour>()) {
+NavMesh::NavMesh(std::span<const NavTriangle> ground, const NavMeshSettings& settings)
+    : detour_(std::make_unique<Detour>()) {
     const auto polygons = TracePolygons(ground, settings);
 
     dtNavMeshCreateParams params{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -8,6 +9,8 @@
 #include "engine/core/math.h"
 
 namespace sidestreet {
+
+using NavTriangle = std::array<Vec3, 3>;
 
 struct NavMeshSettings {
     float cell_size = 1; // m
@@ -18,9 +21,9 @@ struct NavMeshSettings {
 /// Where an agent can go, and the shortest ways across it.
 class NavMesh {
 public:
-    /// `ground` holds three corners per triangle, in any winding; the triangles may overlap.
+    /// The triangles of `ground` may overlap, and wind either way.
     /// Throws std::runtime_error when no walkable area is left.
-    explicit NavMesh(std::span<const Vec3> ground, const NavMeshSettings& settings = {});
+    explicit NavMesh(std::span<const NavTriangle> ground, const NavMeshSettings& settings = {});
     ~NavMesh();
 
     /// The closest point of the mesh, if one is within reach.

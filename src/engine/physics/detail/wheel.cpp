@@ -70,7 +70,9 @@ void Wheel::FindGround(const Body& car, Quat rotation) {
                       (other->dynamic() && other->motion.mass < car.motion.mass * kLightestGround))) {
             return;
         }
-        if (glm::dot(found.normal, up) < kSteepestGround || (ground && found.distance >= nearest.distance)) return;
+        // A wall stays a wall when the car leans against it, or the tyres would drive up it.
+        const bool wall = std::min(glm::dot(found.normal, up), found.normal.y) < kSteepestGround;
+        if (wall || (ground && found.distance >= nearest.distance)) return;
         nearest = found;
         ground = &volume;
     });

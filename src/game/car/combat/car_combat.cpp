@@ -38,12 +38,15 @@ Car* CarCombat::OwnerOf(const Collider& collider) {
 }
 
 void CarCombat::Aim(const Car& car) {
-    const Vec3 forward = car.node().forward();
-    const auto hits = Physics::RaycastAll(car.node().position() + forward * 3.0f, forward, kAimRange);
-    gun->shooting = std::ranges::any_of(hits, [&](const RayHit& hit) {
-        const Car* other = OwnerOf(*hit.collider);
+    const auto is_rival = [&](const Collider* collider) {
+        const Car* other = OwnerOf(*collider);
         return other && other != &car && !other->combat.dead;
-    });
+    };
+    const Vec3 forward = car.node().forward();
+    const Vec3 origin = car.node().position() + forward * 3.0f;
+    // Bumper to bumper the ray starts inside the other car, where it would find nothing.
+    gun->shooting = std::ranges::any_of(Physics::RaycastAll(origin, forward, kAimRange), is_rival, &RayHit::collider) ||
+                    std::ranges::any_of(Physics::OverlapSphere(origin, 0.05f), is_rival);
 }
 
 void CarCombat::HoldFire() {

@@ -14,13 +14,16 @@ void Jolt(const Car& car, float impulse) {
     car.rig.carRigidBody->AddTorqueImpulse(car.node().right() * impulse);
 }
 
-void BeginShift(Car& car, AudioSource& sound, float base_volume, float jolt) {
+void BeginShift(Car& car, float jolt) {
     car.gearbox.ClutchValue = 1;
     car.gearbox.Shifting = true;
     Jolt(car, jolt);
+}
+
+void PlayShift(const Car& car, AudioSource& sound, float base_volume, bool gear_is_there) {
     sound.volume = car.engine.pitch() * 0.2f + base_volume;
-    // A new car shifts into first by itself, which is not for the ear.
-    if (car.is_set_up()) sound.Play();
+    // A new car shifts into first by itself, and one at top speed keeps trying for a higher gear: neither is heard.
+    if (car.is_set_up() && gear_is_there) sound.Play();
 }
 
 } // namespace
@@ -28,7 +31,8 @@ void BeginShift(Car& car, AudioSource& sound, float base_volume, float jolt) {
 Routine Gearbox::ShiftUp(Handle<Car> car) {
     if (!car || !car->Driveble) co_return;
     Gearbox& box = car->gearbox;
-    BeginShift(*car, *box.ShiftUpSound, 0.5f, kShiftJolt);
+    BeginShift(*car, kShiftJolt);
+    PlayShift(*car, *box.ShiftUpSound, 0.5f, box.gear < std::ssize(box.gears));
     car->turbo.OnShiftUp(*car);
     car->engine.SetVolume(0.4f);
 
@@ -44,7 +48,8 @@ Routine Gearbox::ShiftUp(Handle<Car> car) {
 Routine Gearbox::ShiftDown(Handle<Car> car) {
     if (!car || !car->Driveble) co_return;
     Gearbox& box = car->gearbox;
-    BeginShift(*car, *box.ShiftDownSound, 0.4f, -kShiftJolt);
+    BeginShift(*car, -kShiftJolt);
+    PlayShift(*car, *box.ShiftDownSound, 0.4f, box.gear > kReverse);
 
     co_await Seconds{box.ShiftTime * 0.25f};
     if (!car) co_return;
