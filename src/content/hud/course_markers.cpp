@@ -21,9 +21,9 @@ constexpr Color kFrame = Color::Hex(0x171a26);
 
 TextureRef ChevronTexture() {
     static const TextureRef texture =
-        PaintTexture(64, 128,
+        PaintTexture(128, 256,
                      [](Painter& painter) {
-                         painter.Rect({4, 0}, {56, 128}).Fill(theme::kCool.WithAlpha(0.13f));
+                         painter.Scale({2, 2}).Rect({4, 0}, {56, 128}).Fill(theme::kCool.WithAlpha(0.13f));
                          painter.Polygon({{32, 24}, {60, 66}, {60, 104}, {32, 62}, {4, 104}, {4, 66}})
                              .Fill(theme::kCool.WithAlpha(0.85f));
                      },
@@ -55,15 +55,10 @@ void AddPanel(MeshBuilder& mesh, Vec3 center, Vec2 size) {
     mesh.Quad(center - half_x - half_y, center - half_x + half_y, center + half_x + half_y, center + half_x - half_y);
 }
 
-/// Two posts and a beam, edged with light.
-void AddFrame(MeshBuilder& mesh, float width, float beam_height, Color light) {
-    const float top = kClearance + beam_height;
-    mesh.BothSides([&] {
-        mesh.SetColor(kFrame).Box({width / 2 + 0.35f, top / 2, 0}, {0.7f, top, 0.6f}, kStandingFaces);
-        mesh.SetColor(light).Box({width / 2 - 0.1f, kClearance / 2, 0}, {0.55f, kClearance, 0.7f}, kSideFaces);
-    });
-    mesh.SetColor(kFrame).Box({0, kClearance + beam_height / 2, 0}, {width, beam_height, 0.6f});
-    mesh.SetColor(light).Box({0, kClearance - 0.2f, 0}, {width, 0.55f, 0.7f});
+/// Strips of light up both sides of an opening and along its top.
+void AddLights(MeshBuilder& mesh, Vec2 opening, Color light) {
+    mesh.SetColor(light).Box({0, opening.y - 0.2f, 0}, {opening.x, 0.55f, 0.7f});
+    mesh.BothSides([&] { mesh.Box({opening.x / 2 - 0.1f, opening.y / 2, 0}, {0.55f, opening.y, 0.7f}, kSideFaces); });
     mesh.SetColor(kWhite);
 }
 
@@ -79,7 +74,11 @@ void AddCurtain(MeshBuilder& mesh, float width, Color light) {
 MeshRenderer& AddCheckpointArch(Node& node, float width) {
     static const TextureRef sign = SignTexture("CHECKPOINT", kFrame);
     MeshBuilder mesh;
-    AddFrame(mesh, width, 1.4f, theme::kCool);
+    constexpr float kBeam = 1.4f; // m
+    constexpr float kTop = kClearance + kBeam;
+    mesh.SetColor(kFrame).Box({0, kTop - kBeam / 2, 0}, {width, kBeam, 0.6f});
+    mesh.BothSides([&] { mesh.Box({width / 2 + 0.35f, kTop / 2, 0}, {0.7f, kTop, 0.6f}, kStandingFaces); });
+    AddLights(mesh, {width, kClearance}, theme::kCool);
     AddPanel(mesh.SetSubmesh(1), {0, kClearance + 0.75f, -0.33f}, {6.4f, 1.2f});
     AddCurtain(mesh.SetSubmesh(2), width, theme::kCool);
     return node.Add<MeshRenderer>(mesh.Build(), std::vector<Material>{{.shading = Shading::Unlit},
@@ -87,27 +86,31 @@ MeshRenderer& AddCheckpointArch(Node& node, float width) {
                                                                       {.shading = Shading::Blended}});
 }
 
-MeshRenderer& AddFinishGantry(Node& node, float width) {
+// The gantry itself and the line on the road belong to the city; this dresses them for the race.
+MeshRenderer& AddFinishBanner(Node& node, float width) {
     static const TextureRef sign = SignTexture("FINISH", theme::kAccentDeep);
-    constexpr float kBeam = 2.1f; // m
+    constexpr float kGantryUnderside = 7.2f; // m
+    constexpr float kBanner = 1.7f;          // m
+    constexpr float kMiddle = kGantryUnderside - kBanner / 2;
+    const float span = width + 0.9f; // from post to post
     MeshBuilder mesh;
-    AddFrame(mesh, width, kBeam, theme::kAccent);
-    AddPanel(mesh.SetSubmesh(1), {0, kClearance + kBeam / 2, -0.42f}, {std::min(11.2f, width * 0.6f), kBeam});
-    mesh.SetSubmesh(2).SetUvArea({{}, {std::round(width / 1.4f), 1.5f}});
-    AddPanel(mesh, {0, kClearance + kBeam / 2, -0.34f}, {width, kBeam});
-    mesh.SetSubmesh(3).Floor({0, kLift, 0}, {width, kBeam});
+    AddLights(mesh, {span, kGantryUnderside - kBanner}, theme::kAccent);
+    AddPanel(mesh.SetSubmesh(1), {0, kMiddle, -0.42f}, {9, kBanner});
+    AddCurtain(mesh.SetSubmesh(2), span, theme::kAccent);
+    mesh.SetSubmesh(3).SetUvArea({{}, {std::round(span / kBanner), 1}});
+    AddPanel(mesh, {0, kMiddle, -0.3f}, {span, kBanner});
     return node.Add<MeshRenderer>(mesh.Build(),
                                   std::vector<Material>{{.shading = Shading::Unlit},
                                                         {.shading = Shading::Unlit, .texture = sign},
-                                                        {.shading = Shading::Unlit, .texture = ChequerTexture()},
-                                                        {.shading = Shading::Decal, .texture = ChequerTexture()}});
+                                                        {.shading = Shading::Blended},
+                                                        {.shading = Shading::Unlit, .texture = ChequerTexture()}});
 }
 
 } // namespace
 
 void AddGate(Node& checkpoint, const CourseCheckpoint& place, bool finish) {
     Node& gate = checkpoint.AddChild("gate");
-    (finish ? AddFinishGantry(gate, place.width) : AddCheckpointArch(gate, place.width)).draw_distance = kGateSeenFrom;
+    (finish ? AddFinishBanner(gate, place.width) : AddCheckpointArch(gate, place.width)).draw_distance = kGateSeenFrom;
 }
 
 void AddGuideLine(Node& parent, const Course& course) {

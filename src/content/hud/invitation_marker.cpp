@@ -82,7 +82,7 @@ MeshRef SignMesh() {
 class InvitationLook : public Component {
 public:
     void OnStart() override {
-        const Color color = Lerp(node().Require<MapEvent>().color, kWhite, 0.12f);
+        const Color color = Lerp(node().Require<MapEvent>().color, kWhite, 0.25f);
         node().Walk([&](Node& part) {
             MeshRenderer* renderer = part.Get<MeshRenderer>();
             if (renderer) renderer->ForMaterialsNamed("Tint", [&](Material& material) { material.color = color; });

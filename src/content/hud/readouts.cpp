@@ -37,7 +37,7 @@ void AddGraduation(Node& dial) {
 }
 
 void AddRevCounter(Node& dial, Dashboard& dashboard) {
-    AddShape(dial, "face", Fill(), theme::kPanel.WithAlpha(0.7f), {.radius = kDialSize});
+    AddShape(dial, "face", Fill(), theme::kPanel.WithAlpha(0.86f), {.radius = kDialSize});
     AddGraduation(dial);
     Node& scale = AddRect(dial, "scale");
     ui::SetRotation(scale, kScaleTurn);
