@@ -77,8 +77,8 @@ void AddDial(Node& parent, Gameplay_UI& game) {
     // On a phone the corners belong to the thumbs.
     const bool phone = Device::IsPhone();
     const Vec2 size{kDialSize};
-    Node& dial = AddRect(parent, "dial", phone ? At(kBottom, {0, 8}, size) : At(kBottomRight, {-24, 22}, size));
-    dial.SetLocalScale(phone ? 0.72f : 1.0f);
+    Node& dial = AddRect(parent, "dial", phone ? At(kBottom, {0, 4}, size) : At(kBottomRight, {-24, 22}, size));
+    dial.SetLocalScale(phone ? 0.64f : 1.0f);
 
     Dashboard& dashboard = game.dashboard;
     AddRevCounter(dial, dashboard);
