@@ -162,7 +162,7 @@ void AddCombatGear(Car& car, BodyId body) {
     car.combat.boom_fx = BuildExplosion;
 }
 
-void MakeBreakable(const LoosePart& part) {
+void MakeBreakable(const LoosePart& part, MeshDamage& damage) {
     Node& node = *part.node;
     node.SetLayer(layers::kDebris);
     RigidBody& body = node.Add<RigidBody>(kLoosePartMass);
@@ -174,6 +174,7 @@ void MakeBreakable(const LoosePart& part) {
                                   .loosen_force = kLoosePartMass * kLooseningJolt / kStep,
                                   .break_force = kLoosePartMass * kBreakingJolt / kStep});
     node.Add<Mesh_Info>().plastic = true;
+    node.Add<MeshDamageCollider>().mesh_damage = damage;
 }
 
 void BuildLiveryCanvas(Node& root) {

@@ -4,7 +4,8 @@
 
 namespace sidestreet {
 class Car;
-}
+class MeshDamage;
+} // namespace sidestreet
 
 // The pieces that car_template.cpp puts a car together from.
 namespace sidestreet::content {
@@ -16,7 +17,7 @@ void AddDrivetrainEffects(Car& car, const CarModel& model, Node& tailpipe);
 void AddCombatGear(Car& car, BodyId body);
 
 /// Hangs a part on a hinge that a hard crash breaks.
-void MakeBreakable(const LoosePart& part);
+void MakeBreakable(const LoosePart& part, MeshDamage& damage);
 
 /// The template of a livery canvas.
 void BuildLiveryCanvas(Node& root);

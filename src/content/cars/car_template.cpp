@@ -206,8 +206,9 @@ void BuildCar(Node& root, const CarModel& model) {
     car.brake_lights.brakes_high = kBrakeLampHigh;
     for (const Node* lamps : body.brake_lamps) car.brake_lights.brakes_meshes.push_back(lamps->Require<MeshRenderer>());
 
-    for (const LoosePart& part : body.loose_parts) MakeBreakable(part);
-    root.Add<MeshDamage>().Model = body.model;
+    MeshDamage& damage = root.Add<MeshDamage>();
+    damage.Model = body.model;
+    for (const LoosePart& part : body.loose_parts) MakeBreakable(part, damage);
 }
 
 void AddCarTemplates() {

@@ -87,7 +87,8 @@ TEST_F(Combat, ACarWithNoHealthLeftIsThrownOnceBurnsAndIsShotAtNoMore) {
     EXPECT_FALSE(shooter.combat.gun->shooting);
 
     target.node().Destroy();
-    EXPECT_LE(World::Current().CountNodes(), nodes_without_target + 2) << "only torn-off mirrors may remain";
+    Run(0.1f);
+    EXPECT_EQ(World::Current().CountNodes(), nodes_without_target);
 }
 
 TEST_F(Combat, AHardCrashThrowsSparksAndTearsTheMirrorsOffEveryModel) {
@@ -102,6 +103,10 @@ TEST_F(Combat, AHardCrashThrowsSparksAndTearsTheMirrorsOffEveryModel) {
         EXPECT_EQ(PartsLost(), 2) << model.name;
         EXPECT_LT(car.node().position().z, 90) << model.name;
         EXPECT_EQ(car.combat.health, 100) << model.name;
+
+        car.node().Destroy();
+        Run(0.1f);
+        EXPECT_EQ(PartsLost(), 0) << model.name;
     }
 }
 

@@ -16,9 +16,13 @@ void Mesh_Info::OnStart() {
 }
 
 void Mesh_Info::OnStep() {
+    // A fallen part goes when its car does, or every race would leave its litter, and its livery, in the street.
+    if (!parent && fallen_) return node().Destroy();
     if (!rigid || !parent || parent != node().parent()) return;
     if (!hinge_) hinge_ = node().Get<Hinge>();
-    if (!hinge_) node().SetParent(nullptr);
+    if (hinge_) return;
+    node().SetParent(nullptr);
+    fallen_ = true;
 }
 
 void MeshDamage::OnStart() {

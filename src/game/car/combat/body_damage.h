@@ -26,6 +26,7 @@ public:
 
 private:
     Handle<Hinge> hinge_;
+    bool fallen_ = false;
 };
 
 /// Where impacts would dent the body. It switches itself off when it starts, so they dent nothing.
