@@ -79,7 +79,7 @@ void MeasureFullRoom(benchmark::State& state, const std::string& folder) {
     const Node& player = *World::FindWithTag(tags::kPlayer);
     std::list<Guest> guests;
     for (int i = 1; i <= state.range(0); ++i) {
-        const Vec3 slot{(i % 3 - 1) * 3.2f, 0, (i + 1) / 3 * 7};
+        const Vec3 slot{(i % 3 - 1) * 3.2f, 0, (i + 2) / 3 * 7};
         guests.emplace_back(server->Port(), i, Pose{player.ToWorldPoint(slot), player.rotation()});
     }
     const auto draw = [&] {
