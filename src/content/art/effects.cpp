@@ -192,10 +192,10 @@ ParticleEffect& AddTyreSmoke(Node& node) {
 }
 
 ParticleEffect& AddExhaustFlame(Node& node) {
-    auto& core = node.Add<ParticleEffect>(Tongue(0.17f, 5));
-    core.settings.birth_color.a = 2; // nitro comes as a faint blue tint, and must still show
+    auto& core = node.Add<ParticleEffect>(Tongue(0.23f, 5));
+    core.settings.birth_color.a = 4; // nitro comes as a faint blue tint, and must still show
     ParticleSettings halo = Tongue(0.42f, 3.5f);
-    halo.birth_color = {1.0f, 0.6f, 0.28f, 0.9f};
+    halo.birth_color = {1.0f, 0.65f, 0.45f, 1.5f};
     halo.death_color = {1.0f, 0.35f, 0.2f, 0.3f};
     AddLayer(node, "Glow", halo).node().SetSiblingIndex(0);
     return core;

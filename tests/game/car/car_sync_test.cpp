@@ -5,6 +5,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/car/combat/body_damage.h"
 #include "game/car/online/car_data_json.h"
 #include "game/car/wheel.h"
 #include "game/common/tags.h"
@@ -169,11 +170,30 @@ TEST_F(CarSyncTest, ANewcomerGetsTheLooksThenTheNameEvenFromPhotoMode) {
     EXPECT_EQ(newcomer->Await<Called>().argument, "Kestrel");
 }
 
+TEST_F(CarSyncTest, ACopyKeepsItsHingedPartsThroughJumpsAndItsWreck) {
+    std::vector<std::pair<const Node*, Vec3>> parts;
+    Copy()->node().Walk([&](Node& node) {
+        if (node.Get<Mesh_Info>()) parts.emplace_back(&node, node.local_position());
+    });
+    ASSERT_FALSE(parts.empty());
+    for (const float ahead : {12.0f, 60.0f, 0.0f}) {
+        Stream(beside + Vec3{0, 0, ahead}, 0, 0.5f);
+        game->Run(0.5);
+    }
+    Call("Kill_RPC");
+    game->Run(1);
+    for (const auto& [part, place] : parts) {
+        EXPECT_TRUE(part->IsWithin(Copy()->node()));
+        EXPECT_LT(glm::distance(part->local_position(), place), 0.001f);
+    }
+}
+
 TEST_F(CarSyncTest, OnlyAnOwnerKillsItsCar) {
     const Spawned own = guest->Await<Spawned>();
     guest->Send(platform::protocol::Call{Audience::kOthers, 0, {own.owner, own.spawn.number}, "Kill_RPC"});
     Call("Kill_RPC");
     EXPECT_TRUE(Copy()->combat.dead);
+    EXPECT_TRUE(Copy()->combat.dead_fx->active());
     EXPECT_FALSE(OwnCar().combat.dead);
 
     OwnCar().combat.health = 0;
