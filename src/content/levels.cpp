@@ -24,7 +24,7 @@ Prize Stage(const std::string& row, int stage) {
     return EnginePrize("", row, stage, TuningIcon(row), {}, kPerformanceIconSize);
 }
 
-// Unbroken figures of eight by keyboard in the first car score about 1,350 in 60 s, 1,900 in 75 s and 2,500 in 90 s.
+// Unbroken figures of eight by keyboard in the first car score about 1,300 in 60 s, 2,100 in 75 s and 3,000 in 90 s.
 std::vector<Levels::Level> Ladder() {
     // clang-format off
     return {

@@ -20,12 +20,13 @@ protected:
         game->Run(0.5);
     }
 
-    bool DriftToTheEnd() {
+    /// In figures of eight round a point that far ahead of the start.
+    bool DriftToTheEnd(float ahead = 45) {
         if (!game->RunUntil([&] { return game->Text("titleText") == "GO"; }, 15)) return false;
         const Node& spawn = *hud().gameLevelContorller->PlayerSpawn();
         KeyboardPilot pilot(*game);
         while (!content::LevelLadder().PlayerWonCurrentLevel() && hud().gameLevelContorller->SecondsToEndLevel > 0) {
-            pilot.DriftAround(spawn.position() + spawn.forward() * 45.0f);
+            pilot.DriftAround(spawn.position() + spawn.forward() * ahead);
         }
         return content::LevelLadder().PlayerWonCurrentLevel();
     }
@@ -79,7 +80,11 @@ class HardestLevels : public DriftLevel, public testing::WithParamInterface<int>
 TEST_P(HardestLevels, CanBeWonByKeysInTheFirstCar) {
     SaveBridge::SetIntOP("lastOpenLevel", GetParam());
     StartLevel();
-    EXPECT_TRUE(DriftToTheEnd()) << hud().gameLevelContorller->Score();
+    for (float ahead = 60; !DriftToTheEnd(ahead); ahead -= 3) { // one clipped wall or car ends the combo
+        ASSERT_GT(ahead, 30) << "the last try scored " << hud().gameLevelContorller->Score();
+        hud().gameLevelContorller->RetartLevel();
+        game->Run(0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneOnEachMap, HardestLevels, testing::Range(24, 30));

@@ -58,24 +58,29 @@ void KeyboardPilot::LetGo() {
     for (const auto& [key, down] : held_) Hold(key, false);
 }
 
-void KeyboardPilot::DriveToward(Vec3 point, float speed) {
+bool KeyboardPilot::BackOutIfStuck(Vec3 goal) {
     const Car& car = PlayersCar();
-    slow_frames_ = SpeedOf(car) < 1 && !car.WaitMode ? slow_frames_ + 1 : 0;
-    if (slow_frames_ > 90) reversing_frames_ = 90; // against something: back out
+    slow_frames_ = SpeedOf(car) < 1.5f && !car.WaitMode && reversing_frames_ == 0 ? slow_frames_ + 1 : 0;
+    if (slow_frames_ > 45) reversing_frames_ = 80;
+    if (reversing_frames_ == 0) return false;
 
-    if (reversing_frames_ > 0) {
-        --reversing_frames_;
-        slow_frames_ = 0;
-        Steer(-BearingOf(car, point));
-        Hold(Key::kW, false);
-        Hold(Key::kS, true);
-    } else {
-        // Allowing for how far the nose will still swing keeps the taps from weaving.
-        const float swing = Degrees(car.rig.carRigidBody->angular_velocity().y) * 0.2f;
-        Steer((BearingOf(car, point) - swing) / 1.5f);
-        Hold(Key::kW, SpeedOf(car) < speed);
-        Hold(Key::kS, SpeedOf(car) > speed + 1.5f);
-    }
+    --reversing_frames_;
+    Steer(-BearingOf(car, goal));
+    Hold(Key::kW, false);
+    Hold(Key::kSpace, false);
+    Hold(Key::kS, true);
+    driver_.Frame();
+    return true;
+}
+
+void KeyboardPilot::DriveToward(Vec3 point, float speed) {
+    if (BackOutIfStuck(point)) return;
+    const Car& car = PlayersCar();
+    // Allowing for how far the nose will still swing keeps the taps from weaving.
+    const float swing = Degrees(car.rig.carRigidBody->angular_velocity().y) * 0.2f;
+    Steer((BearingOf(car, point) - swing) / 1.5f);
+    Hold(Key::kW, SpeedOf(car) < speed);
+    Hold(Key::kS, SpeedOf(car) > speed + 1.5f);
     driver_.Frame();
 }
 
@@ -105,6 +110,7 @@ void KeyboardPilot::Follow(const std::vector<Vec3>& line, bool circuit) {
 }
 
 void KeyboardPilot::DriftAround(Vec3 centre) {
+    if (BackOutIfStuck(centre)) return;
     const Car& car = PlayersCar();
     // It swings over once the nose has come round past the centre, which keeps the eights in one place.
     const float bearing = BearingOf(car, centre) * drift_side_;

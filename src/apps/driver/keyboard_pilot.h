@@ -30,6 +30,8 @@ public:
     void LetGo();
 
 private:
+    /// True when it has spent the frame reversing away from whatever it ran into.
+    bool BackOutIfStuck(Vec3 goal);
     void Hold(Key key, bool down);
     /// Negative is left; near 0 is straight on.
     void Steer(float turn);

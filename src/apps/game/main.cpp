@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -12,7 +13,11 @@
 namespace sidestreet {
 namespace {
 
+volatile std::sig_atomic_t told_to_stop = 0;
+
 void Play(Options options) {
+    // These quit in the ordinary way, which saves.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { told_to_stop = 1; });
     if (options.data_folder.empty()) options.data_folder = UserDataFolder();
     App app(options);
     Display display({.title = "Sidestreet", .size = options.size});
@@ -25,7 +30,7 @@ void Play(Options options) {
     app.Launch();
     FramePacer pacer;
     double frame_seconds = 0;
-    while (events.Pump(app.engine.input, device.screen_size)) {
+    while (!told_to_stop && events.Pump(app.engine.input, device.screen_size)) {
         device.screen_size = glm::max(display.window.Size(), 1);
         app.engine.Frame(frame_seconds);
         display.Draw(app.engine);

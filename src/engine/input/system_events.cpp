@@ -86,7 +86,7 @@ bool SystemEvents::Pump(Input& input, Vec2 screen_size) {
 
     bool running = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) running = false; // also what SIGINT and SIGTERM become
+        if (event.type == SDL_QUIT) running = false;
         if (auto translated = Translate(event, screen_size)) input.Push(std::move(*translated));
     }
     return running;

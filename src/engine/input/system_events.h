@@ -18,7 +18,7 @@ public:
     SystemEvents(const SystemEvents&) = delete;
     SystemEvents& operator=(const SystemEvents&) = delete;
 
-    /// False once the player has closed the window or the process has been told to stop.
+    /// False once the player has closed the window.
     bool Pump(Input& input, Vec2 screen_size);
 
 private:
