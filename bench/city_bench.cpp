@@ -11,8 +11,8 @@ namespace sidestreet {
 namespace {
 
 constexpr double kOneFrame = 1 / 60.0;
-// On the avenue from the roundabout, with all of downtown ahead.
-constexpr Vec3 kDowntownStart{70, content::kOriginHeight, -3};
+// At the head of the street that runs through the middle of the towers.
+constexpr Vec3 kDowntownStart{30, content::kOriginHeight, 257};
 constexpr float kDowntownHeading = 90;
 
 void OpenGarage(Session& session, int quality) {

@@ -24,9 +24,9 @@ float Step(float from, float to, float value) {
 
 Lighting EveningLight() {
     return {.to_sun = Euler(-kSunElevation, kSunBearing, 0) * kForward,
-            .sun = {0.98f, 0.66f, 0.30f},
-            .sky_ambient = {0.62f, 0.64f, 0.78f},
-            .ground_ambient = {0.50f, 0.44f, 0.46f},
+            .sun = {0.94f, 0.63f, 0.28f},
+            .sky_ambient = {0.69f, 0.69f, 0.82f},
+            .ground_ambient = {0.58f, 0.5f, 0.5f},
             .neon_strength = 0.6f,
             .sun_shadow = Color::Hex(0x040a24, 0.4f),
             .haze = Color::Hex(0xd2b0b4),

@@ -6,6 +6,7 @@
 #include "content/city/scenery/shade_bake.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/node.h"
 #include "game/drive/mesh_combine.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace city;
 
 constexpr float kWallFriction = 0.1f; // a car that brushes a wall slides on along it
+constexpr float kRoofAllowance = 2;   // m of a bulk's height that may be a pitched roof, which hides less than a wall
 
 const Scenery& CityScenery() {
     static const Scenery scenery = BuildDistricts(GetRoadGraph());
@@ -68,6 +70,8 @@ void PrepareCity() {
 void BuildCity(Node& root) {
     root.Add<SceneLighting>(CityLighting());
     AddColliders(root);
+    auto& occluders = root.Add<Occluders>();
+    for (const Bulk& bulk : CityScenery().bulks) occluders.Add(bulk.footprint, bulk.height - kRoofAllowance);
     for (const std::vector<Batch>& batches : CityScenery().blocks) {
         Node& block = root.AddChild("Block");
         for (const Batch& batch : batches) AddBatch(block, batch);

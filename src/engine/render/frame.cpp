@@ -17,6 +17,7 @@ namespace sidestreet {
 namespace {
 
 constexpr float kSmallestShare = 0.006f; // of the picture's height; anything smaller is not worth its triangles
+constexpr std::uint32_t kCheapGap = 36; // hidden indices that cost less to draw than a second call does
 constexpr double kTimeWrap = 1000.0;     // s; a whole number of every wave's periods, and short enough for a float
 
 DrawLayer LayerOf(const Material& material) {
@@ -39,20 +40,30 @@ bool ShowsNothing(const Material& material) {
     return material.dissolve >= 1.0f || (material.shading == Shading::Neon && material.neon.rgb() == Vec3{});
 }
 
-/// Adds an item like `model` for each submesh. A `model` on the ground keeps its layer.
-void AddSubmeshes(Frame& frame, FrameItem model, const std::vector<Material>& materials) {
-    const std::vector<Submesh>& submeshes = (*model.mesh)->submeshes;
-    for (std::size_t i = 0; i < submeshes.size() && !materials.empty(); ++i) {
-        const Material& material = materials[std::min(i, materials.size() - 1)];
-        if (submeshes[i].index_count == 0 || ShowsNothing(material)) continue;
-        if (model.layer == DrawLayer::Mirrored && LayerOf(material) != DrawLayer::Solid) continue;
-        FrameItem& item = frame.items.emplace_back(model);
-        item.run = submeshes[i];
-        item.material = &material;
-        if (model.layer == DrawLayer::Solid) item.layer = LayerOf(material);
-        // Light falls on a shadow, not under it.
-        if (item.layer == DrawLayer::Ground && material.shading != Shading::Blended) item.distance = 0.0f;
+/// Adds an item like `model` for a run of one submesh. A `model` on the ground or in the mirror keeps its layer.
+void AddRun(Frame& frame, const FrameItem& model, const std::vector<Material>& materials, std::size_t submesh, Submesh run) {
+    if (materials.empty() || run.index_count == 0) return;
+    const Material& material = materials[std::min(submesh, materials.size() - 1)];
+    if (ShowsNothing(material) || (model.layer == DrawLayer::Mirrored && LayerOf(material) != DrawLayer::Solid)) return;
+
+    if (FrameItem* last = frame.items.empty() ? nullptr : &frame.items.back();
+        last && last->material == &material && last->transform == model.transform &&
+        last->mesh == model.mesh && last->run.first_index + last->run.index_count + kCheapGap >= run.first_index) {
+        last->run.index_count = run.first_index + run.index_count - last->run.first_index;
+        last->distance = std::min(last->distance, model.distance);
+        return;
     }
+    FrameItem& item = frame.items.emplace_back(model);
+    item.run = run;
+    item.material = &material;
+    if (model.layer == DrawLayer::Solid) item.layer = LayerOf(material);
+    // Light falls on a shadow, not under it.
+    if (item.layer == DrawLayer::Ground && material.shading != Shading::Blended) item.distance = 0.0f;
+}
+
+void AddSubmeshes(Frame& frame, const FrameItem& model, const std::vector<Material>& materials) {
+    const std::vector<Submesh>& submeshes = (*model.mesh)->submeshes;
+    for (std::size_t i = 0; i < submeshes.size(); ++i) AddRun(frame, model, materials, i, submeshes[i]);
 }
 
 /// Picks the mesh renderers that are in view, and the detail to draw them in.
@@ -88,15 +99,26 @@ private:
         return std::ranges::binary_search(out_of_range_, &node) || (node.parent() && OutOfRange(*node.parent()));
     }
 
+    bool InSight(const Bounds& bounds, float distance, const MeshRenderer& renderer) const {
+        return distance <= renderer.draw_distance && frustum_.Touches(bounds) && !frame_.horizon.Hides(bounds);
+    }
+
     void AddIfSeen(const MeshRenderer& renderer, FrameItem item) {
         const Bounds bounds = renderer.mesh->bounds.Transformed(item.transform);
         item.distance = frame_.view.DistanceTo(bounds);
-        if (item.distance > renderer.draw_distance || !frustum_.Touches(bounds)) return;
         item.screen_share = glm::length(bounds.size()) / (std::max(item.distance, 0.1f) * picture_height_);
-        if (!(item.screen_share >= kSmallestShare)) return;
+        if (!(item.screen_share >= kSmallestShare) || !InSight(bounds, item.distance, renderer)) return;
         const bool far = renderer.far_mesh && item.distance > renderer.far_mesh_distance;
         item.mesh = far ? &renderer.far_mesh : &renderer.mesh;
-        AddSubmeshes(frame_, item, renderer.materials);
+
+        const std::vector<Cluster>& clusters = (*item.mesh)->clusters;
+        if (clusters.empty()) return AddSubmeshes(frame_, item, renderer.materials);
+        const bool in_place = item.transform == Mat4{1.0f};
+        for (const Cluster& cluster : clusters) {
+            const Bounds box = in_place ? cluster.bounds : cluster.bounds.Transformed(item.transform);
+            item.distance = frame_.view.DistanceTo(box);
+            if (InSight(box, item.distance, renderer)) AddRun(frame_, item, renderer.materials, cluster.submesh, cluster.run);
+        }
     }
 
     Frame& frame_;
@@ -104,6 +126,16 @@ private:
     float picture_height_; // one metre ahead
     std::vector<const Node*> out_of_range_;
 };
+
+/// An item of no size, unless there is one already that needs the same shader and texture.
+void AddSample(const Material& material, DrawLayer layer, Frame& frame) {
+    const auto alike = [&](const FrameItem& item) {
+        return item.layer == layer && item.material->shading == material.shading && item.material->texture == material.texture;
+    };
+    static const MeshRef kSpeck = Share({.vertices = {Vertex{}}, .indices = {0, 0, 0}});
+    if (std::ranges::none_of(frame.items, alike))
+        frame.items.push_back({&kSpeck, {0, 3}, &frame.loose_materials.emplace_back(material), Mat4{1.0f}, layer});
+}
 
 void Sort(std::vector<FrameItem>& items) {
     std::ranges::stable_sort(items, {}, [](const FrameItem& item) {
@@ -127,6 +159,7 @@ void Frame::Gather(float aspect) {
     time = static_cast<float>(std::fmod(Clock::Now(), kTimeWrap));
 
     const Frustum frustum{view};
+    horizon.Trace(World::Find<Occluders>(), view.position, frustum);
     Culling culling{*this, frustum};
     World::ForEach<MeshRenderer>([&](const MeshRenderer& renderer) { culling.Consider(renderer); });
     World::ForEach<SunShadow>([&](const SunShadow& shadow) { AddToFrame(shadow, frustum, *this); });
@@ -140,16 +173,13 @@ void Frame::Gather(float aspect) {
 void Frame::GatherRehearsal() {
     Gather(1.0f);
     items.clear();
-    const auto add_samples = [&](const MeshRef& mesh, const std::vector<Material>& materials) {
-        if (mesh) AddSubmeshes(*this, {.mesh = &mesh}, materials);
-    };
     World::ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
-        add_samples(renderer.mesh, renderer.materials);
-        add_samples(renderer.far_mesh, renderer.materials);
+        for (const Material& material : renderer.materials) AddSample(material, LayerOf(material), *this);
     });
-    for (FrameItem& item : items) item.run.index_count = 3;
-    World::ForEach<ParticleEffect>([&](const ParticleEffect& effect) { AddSample(effect, *this); });
-    World::ForEach<SkidMarks>([&](const SkidMarks& marks) { AddSample(marks, *this); });
+    World::ForEach<ParticleEffect>([&](const ParticleEffect& effect) {
+        AddSample({.shading = Shading::Blended, .texture = effect.settings.texture}, DrawLayer::Transparent, *this);
+    });
+    for (const Shading shading : {Shading::Blended, Shading::SunShadow}) AddSample({.shading = shading}, DrawLayer::Ground, *this);
     Sort(items);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/view.h"
 
 namespace sidestreet {
@@ -33,7 +34,7 @@ struct FrameItem {
 struct Frame {
     /// Sees the world through its main camera; without one, the frame is empty.
     void Gather(float aspect);
-    /// A scrap of everything in the world, in view or not. Drawing it makes the driver take in meshes, textures and
+    /// A speck of every material in the world, in view or not. Drawing it makes the driver take in the textures and
     /// shaders now, which would otherwise each cost a stutter when first seen.
     void GatherRehearsal();
     void Gather(const Snapshot& snapshot);
@@ -42,6 +43,7 @@ struct Frame {
     std::vector<TextureRef> Textures() const;
 
     View view;
+    Horizon horizon;
     Lighting lighting;
     float time = 0.0f; // s; moves the water
     std::vector<FrameItem> items;

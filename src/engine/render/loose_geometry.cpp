@@ -145,7 +145,7 @@ void AddToFrame(const SunShadow& shadow, const Frustum& frustum, Frame& frame) {
         points.emplace_back(cast.x, cast.z);
         bounds.Include(cast);
     }
-    if (!IsFinite(bounds.size()) || !frustum.Touches(bounds)) return;
+    if (!IsFinite(bounds.size()) || !frustum.Touches(bounds) || frame.horizon.Hides(bounds)) return;
 
     const std::vector<Vec2> hull = ConvexHull(std::move(points));
     const float opacity = grounding.opacity * Clamp01(4.0f - 4.0f * distance / kShadowDistance);
@@ -164,18 +164,6 @@ void AddToFrame(const SunShadow& shadow, const Frustum& frustum, Frame& frame) {
         if (i > 0) frame.loose.indices.insert(frame.loose.indices.end(), {hub, hub + i * 4, hub + i * 4 + 3});
     }
     AddItem(frame, first, {.shading = Shading::SunShadow}, DrawLayer::Ground, distance);
-}
-
-void AddSample(const ParticleEffect& effect, Frame& frame) {
-    const std::size_t first = frame.loose.indices.size();
-    AddQuad(frame.loose, {});
-    AddItem(frame, first, MaterialOf(effect.settings), DrawLayer::Transparent, 0.0f);
-}
-
-void AddSample(const SkidMarks&, Frame& frame) {
-    const std::size_t first = frame.loose.indices.size();
-    AddQuad(frame.loose, {});
-    AddItem(frame, first, {.shading = Shading::Blended}, DrawLayer::Ground, 0.0f);
 }
 
 } // namespace sidestreet

@@ -13,8 +13,4 @@ void AddToFrame(const ParticleEffect& effect, const Frustum& frustum, Frame& fra
 void AddToFrame(const SkidMarks& marks, const Frustum& frustum, Frame& frame);
 void AddToFrame(const SunShadow& shadow, const Frustum& frustum, Frame& frame);
 
-// Each adds an item of no size with the material that the above would use.
-void AddSample(const ParticleEffect& effect, Frame& frame);
-void AddSample(const SkidMarks& marks, Frame& frame);
-
 } // namespace sidestreet

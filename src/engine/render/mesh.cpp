@@ -9,6 +9,10 @@ namespace {
 
 static_assert(sizeof(Vertex) == 36, "vertices are compared byte by byte, so they must hold no padding");
 
+constexpr float kClusterWidth = 24.0f; // m
+
+float Width(const Bounds& box) { return std::max(box.size().x, box.size().z); }
+
 void Weld(Mesh& mesh) {
     if (mesh.indices.empty()) return;
     std::vector<unsigned> remap(mesh.vertices.size());
@@ -32,6 +36,31 @@ std::vector<unsigned> PlaceOfEachCorner(const Mesh& mesh) {
     std::vector<unsigned> places(cells.size());
     meshopt_generateVertexRemap(places.data(), nullptr, cells.size(), cells.data(), cells.size(), sizeof(glm::ivec3));
     return places;
+}
+
+/// Shapes are built one after another, so triangles that follow each other in the list are mostly neighbours.
+std::vector<Cluster> Clusters(const Mesh& mesh) {
+    std::vector<Cluster> clusters;
+    for (std::size_t submesh = 0; submesh < mesh.submeshes.size(); ++submesh) {
+        const auto [first, count] = mesh.submeshes[submesh];
+        for (std::uint32_t index = first; index < first + count; index += 3) {
+            Bounds triangle;
+            for (int corner = 0; corner < 3; ++corner) triangle.Include(mesh.vertices[mesh.indices[index + corner]].position);
+            if (index != first) {
+                Cluster& open = clusters.back();
+                Bounds grown = open.bounds;
+                grown.Include(triangle);
+                if (Width(grown) <= std::max(kClusterWidth, Width(open.bounds) * 1.05f)) {
+                    open.bounds = grown;
+                    open.run.index_count += 3;
+                    continue;
+                }
+            }
+            clusters.push_back({{index, 3}, submesh, triangle});
+        }
+    }
+    clusters.shrink_to_fit();
+    return clusters;
 }
 
 } // namespace
@@ -102,6 +131,7 @@ MeshRef Share(Mesh mesh) {
     // Welding numbers the vertices in order of first use, which is the order that the vertex cache wants.
     Weld(mesh);
     FitBounds(mesh);
+    mesh.clusters = Width(mesh.bounds) > kClusterWidth ? Clusters(mesh) : std::vector<Cluster>{};
     mesh.indices.shrink_to_fit();
     return std::make_shared<const Mesh>(std::move(mesh));
 }

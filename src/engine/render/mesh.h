@@ -22,6 +22,13 @@ struct Submesh {
     std::uint32_t index_count = 0;
 };
 
+/// A run of neighbouring triangles within one submesh, which can be culled by itself.
+struct Cluster {
+    Submesh run;
+    std::size_t submesh = 0;
+    Bounds bounds;
+};
+
 /// Triangles that run clockwise seen from the front, so that cross(b - a, c - a) points outward. Backs are not drawn.
 /// A mesh must not change once it is shared: the renderer keeps a copy of it for as long as it lives.
 struct Mesh {
@@ -29,6 +36,7 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::vector<Submesh> submeshes;
     Bounds bounds{};
+    std::vector<Cluster> clusters; // `Share` divides a mesh that is larger than a building
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };

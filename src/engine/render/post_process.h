@@ -7,10 +7,17 @@
 
 namespace sidestreet {
 
+/// Anti-aliasing.
+enum class EdgeSmoothing {
+    None,
+    Affordable, // multisampling on a graphics card; a filter where the processor draws, and samples cost too much
+    Best,       // multisampling
+};
+
 /// What is done to the picture of the world before the UI goes over it. The default does nothing.
 struct PostProfile {
     std::string name{};
-    bool smooth_edges = false; // anti-aliasing
+    EdgeSmoothing smoothing = EdgeSmoothing::None;
     float bloom = 0.0f;        // how strongly bright things bleed, 0 to 1
     float vignette = 0.0f;     // how much the corners darken, 0 to 1
     float contrast = 1.0f;

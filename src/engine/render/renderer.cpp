@@ -42,7 +42,7 @@ void Renderer::Draw(const DrawList& overlay) {
     const glm::ivec2 size = window_.Size();
     const glm::ivec2 scene_size = glm::max(glm::ivec2{glm::round(Vec2{size} * settings.render_scale)}, 1);
 
-    scene.Shape({.size = scene_size, .depth = true, .multisampled = settings.profile.smooth_edges});
+    scene.Shape({.size = scene_size, .depth = true, .multisampled = gpu.Multisamples(settings.profile.smoothing)});
     const auto draw_frame = [&] {
         baker.Refresh(frame, scene_size.y);
         scene.Bind();
@@ -55,7 +55,6 @@ void Renderer::Draw(const DrawList& overlay) {
         std::vector<TextureRef> in_use = frame.Textures();
         for (const DrawList::Batch& batch : overlay.Batches()) in_use.push_back(batch.state.texture);
         gpu.KeepOnly(in_use);
-        world_pass.ForgetShaders();
         draw_frame();
     }
 

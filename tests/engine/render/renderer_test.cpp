@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/window.h"
@@ -69,8 +70,10 @@ TEST_F(RendererTest, ThePictureIsUprightAndUnmirroredAtEveryQuality) {
     Show({.shading = Shading::Unlit, .texture = Flag()});
     EXPECT_EQ(Quarters(), "RG/BB");
     engine.render_settings.render_scale = 0.6f;
-    engine.render_settings.profile = {.smooth_edges = true, .bloom = 0.3f, .vignette = 0.2f};
-    EXPECT_EQ(Quarters(), "RG/BB");
+    for (const EdgeSmoothing smoothing : {EdgeSmoothing::Affordable, EdgeSmoothing::Best}) {
+        engine.render_settings.profile = {.smoothing = smoothing, .bloom = 0.3f, .vignette = 0.2f};
+        EXPECT_EQ(Quarters(), "RG/BB");
+    }
     EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette";
 }
 
@@ -135,6 +138,34 @@ TEST_F(RendererTest, DetailRangesSwapAModelForItsTwin) {
     EXPECT_EQ(Quarters(), "RR/RR");
     camera.SetPosition({0, 0, -1.4f});
     EXPECT_EQ(Quarters(), "BB/BB");
+}
+
+TEST_F(RendererTest, CullingBehindBuildingsSavesTrianglesAndChangesNoPixel) {
+    Rng rng{5};
+    MeshBuilder town;
+    auto& occluders = World::Create("Occluders").Add<Occluders>();
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 at = Vec2{i % 20 - 9.5f, i / 20 - 9.5f} * 30.0f;
+        const std::vector<Vec2> outline{at + Vec2{-9, -8}, at + Vec2{10, -9}, at + Vec2{9, 10}, at + Vec2{-10, 9}};
+        const float height = rng.Range(2.0f, 50.0f);
+        town.SetColor(Color::FromHsv(rng.Range(0.0f, 1.0f), 1, 1)).Extrude(outline, 0, height);
+        occluders.Add(outline, height);
+    }
+    World::Create("Town").Add<MeshRenderer>(town.Build(), Material{});
+
+    int all = 0, kept = 0;
+    for (int view = 0; view < 24; ++view) {
+        camera.SetPose({{rng.Range(-100.0f, 100.0f), rng.Range(1.0f, 12.0f), 0}, Euler(rng.Range(-20.0f, 20.0f), view * 15.0f, 0)});
+        occluders.node().SetActive(false);
+        Draw();
+        const Bitmap whole = picture;
+        all += renderer.Stats().triangles;
+        occluders.node().SetActive(true);
+        Draw();
+        kept += renderer.Stats().triangles;
+        EXPECT_TRUE(picture.rgba == whole.rgba) << "view " << view;
+    }
+    EXPECT_LT(kept, all * 2 / 3);
 }
 
 TEST_F(RendererTest, TheShadeMapTakesTheSunFromWhatStandsBelowAShadowsTop) {

@@ -135,7 +135,7 @@ Bitmap Bake(const Scenery& scenery, Vec3 to_sun) {
 } // namespace
 
 ShadeMap BakeShade(const Scenery& scenery, Vec3 to_sun) {
-    return {Texture::Painted(kTexels, kTexels, [&scenery, to_sun] { return Bake(scenery, to_sun); }),
+    return {Texture::Painted(kTexels, kTexels, [&scenery, to_sun] { return Bake(scenery, to_sun); }, {.mipmaps = false}),
             {Vec2{-kHalfSide}, Vec2{kHalfSide}}};
 }
 

@@ -1,14 +1,16 @@
 #include "engine/render/gl/gpu.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <future>
 #include <string_view>
-#include <thread>
+
+#include "engine/render/paint_shop.h"
 
 namespace sidestreet::gl {
 namespace {
 
+constexpr int kMeshPatience = 120; // frames; copying a mesh again costs little, and most of a city is out of sight
 constexpr float kAnisotropy = 8.0f;
 
 bool DriverIsSoftware() {
@@ -58,20 +60,21 @@ Gpu::Gpu()
 }
 
 void Gpu::BeginFrame() {
-    meshes_.Sweep();
+    ++frame_;
+    meshes_.Sweep([&](const Mesh*, const MeshCopy& copy) { return frame_ - copy.last_drawn > kMeshPatience; });
     textures_.Sweep();
     stats_ = {};
 }
 
 void Gpu::KeepOnly(const std::vector<TextureRef>& textures) {
-    meshes_ = {};
     textures_.Sweep(
-        [&](const Texture* texture) { return std::ranges::count(textures, texture, &TextureRef::get) == 0; });
+        [&](const Texture* texture, const TextureCopy&) { return std::ranges::count(textures, texture, &TextureRef::get) == 0; });
 }
 
 void Gpu::Bind(const MeshRef& mesh) {
     const auto [copy, fresh] = meshes_.Find(mesh);
     if (fresh) copy.Upload(*mesh, GL_STATIC_DRAW);
+    copy.last_drawn = frame_;
     glBindVertexArray(copy.layout.Name());
 }
 
@@ -81,7 +84,10 @@ void Gpu::Bind(int unit, const TextureRef& texture) {
     TextureCopy& copy = CopyOf(texture);
     if (copy.target) return Bind(unit, *copy.target);
     glBindTexture(GL_TEXTURE_2D, copy.image.Name());
-    if (copy.revision == 0) Upload(texture, TexelsOf(*texture));
+    if (copy.revision == 0) {
+        Allocate(texture);
+        Fill(texture, TexelsOf(*texture));
+    }
     if (copy.revision != texture->Revision()) Update(*texture, copy);
 }
 
@@ -96,30 +102,28 @@ TextureCopy& Gpu::CopyOf(const TextureRef& texture) {
 
 void Gpu::Preload(std::vector<TextureRef> textures) {
     std::erase_if(textures, [&](const TextureRef& texture) { return CopyOf(texture).revision != 0; });
-
-    // No more are under way than there are cores, which also bounds the memory of pictures that wait their turn.
-    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-    std::ranges::sort(textures, std::greater{},
-                      [](const TextureRef& texture) { return texture->Width() * texture->Height(); });
-    std::vector<std::future<Bitmap>> painting;
-    for (std::size_t done = 0; done < textures.size(); ++done) {
-        while (painting.size() < std::min(done + cores, textures.size()))
-            painting.push_back(std::async(std::launch::async, TexelsOf, std::cref(*textures[painting.size()])));
-        Upload(textures[done], painting[done].get());
-    }
+    if (textures.empty()) return;
+    PaintShop shop{textures, TexelsOf};
+    for (const TextureRef& texture : textures) Allocate(texture);
+    while (const std::optional<PaintShop::Work> work = shop.TakeFinished()) Fill(work->texture, work->bitmap);
 }
 
-void Gpu::Upload(const TextureRef& texture, const Bitmap& texels) {
+void Gpu::Allocate(const TextureRef& texture) {
     const TextureOptions& options = texture->Options();
-    TextureCopy& copy = CopyOf(texture);
-    copy.revision = texture->Revision();
-    glBindTexture(GL_TEXTURE_2D, copy.image.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels.width, texels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.rgba.data());
+    const int levels = options.mipmaps ? std::bit_width<unsigned>(std::max(texture->Width(), texture->Height())) : 1;
+    glBindTexture(GL_TEXTURE_2D, CopyOf(texture).image.Name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture->Width(), texture->Height());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (options.mipmaps) MakeMipmaps();
+}
+
+void Gpu::Fill(const TextureRef& texture, const Bitmap& texels) {
+    TextureCopy& copy = CopyOf(texture);
+    copy.revision = texture->Revision();
+    glBindTexture(GL_TEXTURE_2D, copy.image.Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texels.width, texels.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());
+    if (texture->Options().mipmaps) MakeMipmaps();
 }
 
 void Gpu::Update(const Texture& texture, TextureCopy& copy) const {
@@ -135,6 +139,10 @@ void Gpu::MakeMipmaps() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
+}
+
+bool Gpu::Multisamples(EdgeSmoothing smoothing) const {
+    return smoothing == EdgeSmoothing::Best || (smoothing == EdgeSmoothing::Affordable && !software_);
 }
 
 void Gpu::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count) {

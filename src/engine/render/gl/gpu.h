@@ -10,6 +10,7 @@
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/mesh.h"
+#include "engine/render/post_process.h"
 #include "engine/render/texture.h"
 
 namespace sidestreet::gl {
@@ -19,6 +20,7 @@ struct MeshCopy {
     /// Leaves it bound.
     void Upload(const Mesh& mesh, GLenum usage);
 
+    int last_drawn = 0; // frame
     VertexArray layout;
     Buffer vertices;
     Buffer indices;
@@ -37,9 +39,9 @@ class Gpu {
 public:
     Gpu();
 
-    /// Frees the copies of what has died and restarts the count.
+    /// Frees the copies of what has died, and of meshes long out of sight, and restarts the count.
     void BeginFrame();
-    /// Frees every copy but those of these textures. Whatever is needed again is made again.
+    /// Frees the copies of all other textures. Whatever is needed again is made again.
     void KeepOnly(const std::vector<TextureRef>& textures);
 
     void Bind(const MeshRef& mesh);
@@ -56,8 +58,7 @@ public:
     /// One triangle, which the vertex shader must stretch over the target.
     void DrawFullScreen();
 
-    /// Whether the processor does the drawing, so that every texture sample counts.
-    bool IsSoftware() const { return software_; }
+    bool Multisamples(EdgeSmoothing smoothing) const;
     DrawStats Stats() const { return stats_; }
 
 private:
@@ -72,9 +73,9 @@ private:
             return {entry.copy, fresh};
         }
         /// Drops the copies of the dead, and of the living that are `unwanted`.
-        void Sweep(const std::function<bool(const Original*)>& unwanted = {}) {
+        void Sweep(const std::function<bool(const Original*, const Copy&)>& unwanted = {}) {
             std::erase_if(entries_, [&](const auto& pair) {
-                return pair.second.original.expired() || (unwanted && unwanted(pair.first));
+                return pair.second.original.expired() || (unwanted && unwanted(pair.first, pair.second.copy));
             });
         }
 
@@ -86,15 +87,17 @@ private:
         std::unordered_map<const Original*, Entry> entries_;
     };
 
-    void Upload(const TextureRef& texture, const Bitmap& texels);
+    void Allocate(const TextureRef& texture);
+    void Fill(const TextureRef& texture, const Bitmap& texels);
     void Update(const Texture& texture, TextureCopy& copy) const;
 
-    bool software_;
+    bool software_; // the processor does the drawing
     bool anisotropic_;
     Copies<Mesh, MeshCopy> meshes_;
     Copies<Texture, TextureCopy> textures_;
     VertexArray no_vertices_;
     DrawStats stats_;
+    int frame_ = 0;
 };
 
 /// An offset into the bound buffer, in the shape that OpenGL takes it.

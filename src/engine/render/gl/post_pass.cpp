@@ -31,6 +31,23 @@ vec3 Bright(vec2 steps) {
     return color * smoothstep(0.72, 1.0, max(color.r, max(color.g, color.b)));
 }
 
+float LumaAt(vec2 steps) { return dot(At(steps), kLuma); }
+
+// Reads which way an edge runs from the brightness at the pixel's corners, and blends along it.
+vec3 Smoothed() {
+    vec4 corners = vec4(LumaAt(vec2(-0.5, -0.5)), LumaAt(vec2(0.5, -0.5)), LumaAt(vec2(-0.5, 0.5)), LumaAt(vec2(0.5)));
+    float low = min(min(corners.x, corners.y), min(corners.z, corners.w));
+    float high = max(max(corners.x, corners.y), max(corners.z, corners.w));
+    vec2 along = vec2(dot(corners, vec4(1, 1, -1, -1)), dot(corners, vec4(-1, 1, -1, 1)));
+    along *= inversesqrt(dot(along, along) + 1e-6) * smoothstep(0.02, 0.07, high - low);
+    vec3 near = (At(along * 0.45) + At(along * -0.45)) * 0.5;
+    // A nearly level or upright edge has long steps, and needs a longer reach, unless that strays off it.
+    vec2 reach = clamp(along * 1.5 / (min(abs(along.x), abs(along.y)) * 6.0 + 0.3), -2.5, 2.5);
+    vec3 far = near * 0.5 + (At(reach) + At(-reach)) * 0.25;
+    float luma = dot(far, kLuma);
+    return luma < low || luma > high ? near : far;
+}
+
 void main() {
 #if defined(BRIGHT)
     o_color = vec4((Bright(vec2(-1, -1)) + Bright(vec2(1, -1)) + Bright(vec2(-1, 1)) + Bright(vec2(1, 1))) * 0.25, 1.0);
@@ -38,7 +55,11 @@ void main() {
     o_color = vec4(At(vec2(0.0)) * 0.2 + (At(vec2(1.45)) + At(vec2(-1.45))) * 0.27 +
                    (At(vec2(3.4)) + At(vec2(-3.4))) * 0.13, 1.0);
 #elif defined(GRADE)
+#ifdef SMOOTH
+    vec3 color = Smoothed();
+#else
     vec3 color = At(vec2(0.0));
+#endif
 #ifdef BLOOM
     color += texture(u_bloom, v_uv).rgb * u_grade.x * (1.0 - color * 0.7);
 #endif
@@ -55,10 +76,11 @@ void main() {
 #endif
 )glsl";
 
-std::string DefinesFor(const PostProfile& profile) {
-    if (profile.bloom > 0.0f) return "BLOOM GRADE ";
+std::string DefinesFor(const PostProfile& profile, bool filter_edges) {
+    std::string defines = filter_edges ? "SMOOTH " : "";
+    if (profile.bloom > 0.0f) defines += "BLOOM ";
     const bool graded = profile.vignette != 0.0f || profile.contrast != 1.0f || profile.saturation != 1.0f;
-    return graded ? "GRADE " : "";
+    return graded || !defines.empty() ? defines + "GRADE " : "";
 }
 
 } // namespace
@@ -69,8 +91,9 @@ void PostPass::DrawToWindow(const Target& scene, const PostProfile& profile, glm
     if (profile.bloom > 0.0f) gpu_.Bind(1, Bloom(scene));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_size.x, window_size.y);
-    Program& program = programs_.Use(DefinesFor(profile));
+    Program& program = programs_.Use(DefinesFor(profile, profile.smoothing != EdgeSmoothing::None && !gpu_.Multisamples(profile.smoothing)));
     program.Set("u_bloom", 1);
+    program.Set("u_step", 1.0f / Vec2{scene.Size()});
     program.Set("u_grade", Vec4{profile.bloom, profile.vignette, profile.contrast, profile.saturation});
     gpu_.Bind(0, scene);
     gpu_.DrawFullScreen();

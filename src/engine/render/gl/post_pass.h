@@ -11,7 +11,7 @@ struct PostProfile;
 
 namespace sidestreet::gl {
 
-/// Carries a finished picture of the world onward: scaled and graded.
+/// Carries a finished picture of the world onward: scaled, smoothed and graded.
 class PostPass {
 public:
     explicit PostPass(Gpu& gpu);

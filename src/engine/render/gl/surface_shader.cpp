@@ -47,6 +47,7 @@ uniform sampler2D u_texture;
 uniform sampler2D u_shade;
 uniform sampler2D u_reflections;
 uniform vec3 u_sun;
+uniform vec3 u_gleam;
 uniform vec3 u_sky_ambient;
 uniform vec3 u_ground_ambient;
 uniform vec3 u_haze;
@@ -56,18 +57,29 @@ uniform vec2 u_haze_scales; // of a pixel's x, and of its depth
 uniform vec3 u_emission;
 uniform vec4 u_chameleon;   // tint, strength
 uniform vec3 u_finish;      // gloss, dissolve, occlusion
+uniform vec2 u_blending;    // 0 for adding light, else 1; 0 for a sprite, else 1
 uniform float u_time;
 out vec4 o_color;
 
 // How much of the sun, and of the sky, gets here.
 vec2 Openness() {
-#ifdef SHADED
     vec3 shade = texture(u_shade, v_uv.zw).rgb;
     float height = v_light.z;
     return mix(shade.rb, vec2(1.0), clamp(vec2(height - shade.g * 255.0 - 0.2, height * 0.5), 0.0, 1.0));
-#else
-    return vec2(1.0);
-#endif
+}
+
+// 1 where this pixel's column of the picture looks toward the sun.
+float Sunward() {
+    float x = gl_FragCoord.x * u_haze_scales.x - 1.0;
+    return u_haze_parabola.x + x * (u_haze_parabola.y + x * u_haze_parabola.z);
+}
+
+// Even rough ground gleams when seen at a slant against a low sun.
+float Gleam() {
+    float level = max(v_light.y * 20.0 - 19.0, 0.0);
+    float slant = clamp(1.0 - 1.5 * (u_eye.y - v_light.z) * gl_FragCoord.w, 0.0, 1.0);
+    float toward = Sunward() * Sunward();
+    return level * slant * (0.12 + 0.88 * toward * toward);
 }
 
 #ifdef SHINY
@@ -147,14 +159,12 @@ void main() {
     float alpha = 1.0;
 #ifdef SEE_THROUGH
     float opacity = v_color.a;
-#ifdef SPRITE
-    opacity *= clamp(v_light.z * 3.0, 0.0, 1.0); // hides the line where it cuts into the ground
-#endif
+    opacity *= clamp(v_light.z * 3.0, u_blending.y, 1.0); // hides the line where a sprite cuts into the ground
 #ifdef SUNLIT_ONLY
     opacity *= Openness().x;
 #endif
     color *= opacity;
-    alpha = texel.a * opacity;
+    alpha = texel.a * opacity * u_blending.x;
 #endif
 
 #ifdef LIT
@@ -170,26 +180,18 @@ void main() {
     alpha = mix(v_color.a, 1.0, coated.a);
 #endif
 #else
-    color *= light + u_emission;
+    vec3 gleam = u_gleam * (Gleam() * openness.x * (0.1 * alpha + 0.6 * color.g * (1.0 - color.g)));
+    color = color * (light + u_emission) + gleam;
 #endif
 #endif
 
 #ifdef DISSOLVING
     color += Dissolve();
 #endif
-#ifdef HAZY
     float far = min(u_haze_scales.y / gl_FragCoord.w, 1.0);
     float thickness = far * (1.5 - 0.56 * far);
-    float x = gl_FragCoord.x * u_haze_scales.x - 1.0;
-    vec3 haze = mix(u_haze, u_sun_haze, u_haze_parabola.x + x * (u_haze_parabola.y + x * u_haze_parabola.z));
-#ifdef ADDITIVE
-    haze = vec3(0.0);
-#endif
+    vec3 haze = mix(u_haze, u_sun_haze, Sunward());
     color = mix(color, haze * alpha, thickness);
-#endif
-#ifdef ADDITIVE
-    alpha = 0.0;
-#endif
     o_color = vec4(color, alpha);
 }
 #endif

@@ -58,15 +58,14 @@ ShadingTraits TraitsOf(Shading shading) {
             return {"LIT SHINY WATER ", false};
         case Shading::Unlit:
             return {"", false};
-        case Shading::Blended:
-            return {"SEE_THROUGH ", true};
         case Shading::SunShadow:
             return {"SEE_THROUGH SUNLIT_ONLY ", true};
+        case Shading::Blended:
         case Shading::Additive:
         case Shading::Neon:
             break;
     }
-    return {"SEE_THROUGH ADDITIVE ", true};
+    return {"SEE_THROUGH ", true};
 }
 
 /// The tint at no more than full brightness, and how strongly it shows: a grey one not at all.
@@ -90,6 +89,11 @@ glm::mat3 NormalTransform(const glm::mat3& transform, bool mirrors) {
     return mirrors ? -cofactors : cofactors;
 }
 
+const TextureRef& NoShade() {
+    static const TextureRef white = Texture::FromBitmap({2, 2, std::vector<std::uint8_t>(16, 255)}, {.mipmaps = false});
+    return white;
+}
+
 void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -103,7 +107,7 @@ void WorldPass::Draw(const Frame& frame, const Color& background) {
     variants_in_frame_.clear();
     if (!frame.loose.indices.empty()) loose_.Upload(frame.loose, GL_STREAM_DRAW);
     gpu_.Preload(frame.Textures());
-    gpu_.Bind(kShadeUnit, frame.lighting.shade.texture);
+    gpu_.Bind(kShadeUnit, frame.lighting.shade.texture ? frame.lighting.shade.texture : NoShade());
     gpu_.Bind(kReflectionUnit, frame.lighting.reflections);
 
     glClearColor(background.r, background.g, background.b, background.a);
@@ -147,13 +151,16 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
     SetEnabled(GL_CULL_FACE, !TraitsOf(material.shading).two_sided);
     glFrontFace(mirrors ? GL_CCW : GL_CW);
 
-    Program& program = UseSurface(frame, item, textured);
+    Program& program = UseSurface(frame, material, textured);
     program.Set("u_model", item.transform);
     program.Set("u_normal_model", NormalTransform(linear, mirrors));
     program.Set("u_flip", item.layer == DrawLayer::Mirrored ? -1.0f : 1.0f);
     program.Set("u_color", Vec4{Vec3{color}, std::min(color.a, 1.0f)});
     program.Set("u_emission", material.emission.rgb());
     program.Set("u_chameleon", ColorShift(material.chameleon));
+    const bool additive = material.shading == Shading::Additive || material.shading == Shading::Neon;
+    const bool sprite = !item.mesh && item.layer == DrawLayer::Transparent;
+    program.Set("u_blending", Vec2{additive ? 0.0f : 1.0f, sprite ? 0.0f : 1.0f});
     program.Set("u_finish", Vec3{material.gloss, material.dissolve, material.occlusion});
 
     if (item.mesh)
@@ -163,21 +170,16 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
     gpu_.DrawIndexed(item.run.first_index, item.run.index_count);
 }
 
-Program& WorldPass::UseSurface(const Frame& frame, const FrameItem& item, bool textured) {
-    const Material& material = *item.material;
-    const bool sprite = !item.mesh && item.layer == DrawLayer::Transparent;
+Program& WorldPass::UseSurface(const Frame& frame, const Material& material, bool textured) {
     const bool dissolving = material.dissolve > 0.0f;
     Program*& program =
-        variants_in_frame_[static_cast<unsigned>(material.shading) << 3 | sprite << 2 | textured << 1 | dissolving];
+        variants_in_frame_[static_cast<unsigned>(material.shading) << 2 | textured << 1 | dissolving];
     if (program) {
         program->Use();
         return *program;
     }
     std::string defines = TraitsOf(material.shading).defines;
-    if (frame.lighting.shade.texture) defines += "SHADED ";
-    if (frame.lighting.sky) defines += "HAZY ";
     if (textured) defines += "TEXTURED ";
-    if (sprite) defines += "SPRITE ";
     if (dissolving) defines += "DISSOLVING ";
     program = &surfaces_.Use(defines);
     SetFrameUniforms(*program, frame);
@@ -197,6 +199,7 @@ void WorldPass::SetFrameUniforms(Program& program, const Frame& frame) const {
     program.Set("u_ground_height", lighting.ground_height);
     program.Set("u_to_sun", lighting.to_sun);
     program.Set("u_sun", lighting.sun.rgb());
+    program.Set("u_gleam", lighting.sky ? lighting.sun.rgb() : Vec3{});
     program.Set("u_sky_ambient", lighting.sky_ambient.rgb());
     program.Set("u_ground_ambient", lighting.ground_ambient.rgb());
     program.Set("u_shade_area", Vec4{lighting.shade.area.min, 1.0f / lighting.shade.area.Size()});

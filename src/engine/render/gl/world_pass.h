@@ -14,12 +14,10 @@ public:
     explicit WorldPass(Gpu& gpu);
 
     void Draw(const Frame& frame, const Color& background);
-    /// Each scene has variants of its own, and a software rasteriser holds over a megabyte for each.
-    void ForgetShaders() { surfaces_.Clear(); }
 
 private:
-    /// The surface shader's variant for `item`, in use and told about the frame.
-    Program& UseSurface(const Frame& frame, const FrameItem& item, bool textured);
+    /// The surface shader's variant for `material`, in use and told about the frame.
+    Program& UseSurface(const Frame& frame, const Material& material, bool textured);
     void SetFrameUniforms(Program& program, const Frame& frame) const;
     void DrawLayerOf(const Frame& frame, DrawLayer layer);
     void DrawItem(const Frame& frame, const FrameItem& item);
