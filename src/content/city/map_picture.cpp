@@ -8,7 +8,7 @@ namespace {
 
 using namespace city;
 
-constexpr int kPixels = 1536;
+constexpr int kPixels = 1024;
 constexpr Color kWater = Color::Hex(0x123A55);
 constexpr Color kLand = Color::Hex(0x171B26);
 

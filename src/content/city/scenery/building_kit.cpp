@@ -8,22 +8,16 @@ namespace {
 constexpr float kLongestCorner = 21; // m
 
 void AddAwning(SceneryBuilder& scenery, float middle, float width, Color color) {
-    constexpr int kStripes = 9;
+    constexpr float kStripes = 7; // pairs
     constexpr float kReach = 1.7f;
-    const float stripe = width / kStripes;
-    for (int i = 0; i < kStripes; ++i) {
-        const float left = middle - width / 2 + stripe * i;
-        const float right = left + stripe;
-        MeshBuilder& mesh = scenery.Draw(Surface::Plain, Range::Near, i % 2 == 0 ? color : kCream);
-        mesh.Quad({left, 2.55f, -kReach}, {left, 3.15f, 0}, {right, 3.15f, 0}, {right, 2.55f, -kReach});
-        mesh.Quad({left, 2.25f, -kReach}, {left, 2.55f, -kReach}, {right, 2.55f, -kReach}, {right, 2.25f, -kReach});
-    }
-    MeshBuilder& ends = scenery.Draw(Surface::Plain, Range::Near, color).Push({middle, 0, 0});
-    ends.BothSides([&] {
-        ends.Quad({width / 2, 2.25f, -kReach}, {width / 2, 2.55f, -kReach}, {width / 2, 3.15f, 0},
-                  {width / 2, 2.25f, 0});
-    });
-    ends.Pop();
+    const float x = width / 2;
+    MeshBuilder& mesh =
+        scenery.Draw(Surface::Canvas, Range::Near, Lerp(color, kWhite, 0.2f).Shaded(1.3f), {{}, {kStripes, 1}});
+    mesh.Push({middle, 0, 0}).Quad({-x, 2.55f, -kReach}, {-x, 3.15f, 0}, {x, 3.15f, 0}, {x, 2.55f, -kReach});
+    mesh.Quad({-x, 2.25f, -kReach}, {-x, 2.55f, -kReach}, {x, 2.55f, -kReach}, {x, 2.25f, -kReach});
+    mesh.SetUvArea({});
+    mesh.BothSides([&] { mesh.Quad({x, 2.25f, -kReach}, {x, 2.55f, -kReach}, {x, 3.15f, 0}, {x, 2.25f, 0}); });
+    mesh.Pop();
 }
 
 } // namespace

@@ -100,19 +100,18 @@ Prop SailingBoat() {
     return PlainProp(Range::Far, mesh);
 }
 
-/// A faceted ball of leaves, darker underneath.
+/// A lumpy ball of leaves, darker underneath.
 void AddCrown(MeshBuilder& mesh, Rng& rng, Vec3 middle, float radius, Color leaves) {
     MeshBuilder ball;
-    ball.Ellipsoid({}, {1, 0.85f, 1}, 6, 4);
+    ball.Ellipsoid({}, {1, 0.85f, 1}, 7, 4);
     const Vec3 phase{rng.Range(0.0f, 6.0f), rng.Range(0.0f, 6.0f), rng.Range(0.0f, 6.0f)};
     ball.Edit(0, [&](Vertex& vertex) {
         const Vec3 at = vertex.position;
-        vertex.color = Lerp(leaves * Color{0.55f, 0.62f, 0.66f}, leaves, at.y * 0.55f + 0.5f);
+        vertex.color = Lerp(leaves * Color{0.55f, 0.62f, 0.66f}, leaves,
+                            at.y * 0.55f + 0.5f + 0.2f * std::sin(at.x * 9 + at.z * 5 + phase.x));
         vertex.position += 0.17f * glm::sin(Vec3{at.y + at.z, at.z - at.x, at.x + at.y} * 4.0f + phase);
     });
-    mesh.SetColor(kWhite)
-        .Push(middle, Euler(0, rng.Range(0.0f, 60.0f), 0), Vec3{radius})
-        .Append(WithNormals(ball.ToMesh(), 0));
+    mesh.SetColor(kWhite).Push(middle, Euler(0, rng.Range(0.0f, 60.0f), 0), Vec3{radius}).Append(ball.ToMesh());
     mesh.Pop();
 }
 

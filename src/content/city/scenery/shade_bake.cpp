@@ -6,7 +6,7 @@ namespace sidestreet::content::city {
 namespace {
 
 constexpr float kHalfSide = 600; // m
-constexpr int kTexels = 2048;
+constexpr int kTexels = 1536;
 
 /// A square of values over the city; row 0 is the southernmost.
 template <class T>
@@ -135,8 +135,9 @@ Bitmap Bake(const Scenery& scenery, Vec3 to_sun) {
 } // namespace
 
 ShadeMap BakeShade(const Scenery& scenery, Vec3 to_sun) {
-    return {Texture::Painted(kTexels, kTexels, [&scenery, to_sun] { return Bake(scenery, to_sun); }, {.mipmaps = false}),
-            {Vec2{-kHalfSide}, Vec2{kHalfSide}}};
+    return {
+        Texture::Painted(kTexels, kTexels, [&scenery, to_sun] { return Bake(scenery, to_sun); }, {.mipmaps = false}),
+        {Vec2{-kHalfSide}, Vec2{kHalfSide}}};
 }
 
 } // namespace sidestreet::content::city

@@ -20,6 +20,7 @@ const Material& MaterialOf(Surface surface) {
             {.name = "Railing", .shading = Shading::Cutout, .texture = PaintRailing()},
             {.name = "Plain"},
             {.name = "Frond", .shading = Shading::Cutout, .texture = PaintFrond()},
+            {.name = "Canvas", .texture = PaintStripes()},
             {.name = "Roof tiles", .texture = PaintRoofTiles()},
             {.name = "Container", .texture = PaintContainer()},
             {.name = "Shop fronts", .texture = PaintShopFronts()},

@@ -15,6 +15,7 @@ enum class Surface {
     Railing,
     Plain, // this and all after it cast shadows
     Frond,
+    Canvas,
     RoofTiles,
     Container,
     ShopFronts,

@@ -67,6 +67,13 @@ TextureRef PaintRoofTiles() {
     return Tiles(128, {16, 16}, 8, 0.22f, 0.58f);
 }
 
+TextureRef PaintStripes() {
+    const auto paint = [](Painter& painter) {
+        painter.Rect({}, painter.size()).Fill(kWhite).Rect({8, 0}, {16, 4}).Fill(Color::Grey(0.58f));
+    };
+    return PaintTexture(32, 4, paint, {.repeat = true});
+}
+
 TextureRef PaintContainer() {
     const auto paint = [](Painter& painter) {
         painter.Rect({}, painter.size()).Fill(Color::Grey(0.8f));

@@ -10,6 +10,8 @@ TextureRef PaintPaving();
 /// Soft mottling for grass, sand and concrete.
 TextureRef PaintMottle();
 TextureRef PaintRoofTiles();
+/// A light stripe and a dark one.
+TextureRef PaintStripes();
 /// The long side of a shipping container; its first fifth is blank and serves for the ends.
 TextureRef PaintContainer();
 /// One bay of iron railing, with holes.

@@ -5,7 +5,8 @@
 namespace sidestreet::content::city {
 namespace {
 
-constexpr Vec2 kAtlas{2048, 1024};
+constexpr Vec2 kAtlas{2048, 1024}; // layout units
+constexpr float kPixelsPerUnit = 0.75f;
 
 struct Shelf {
     float top;
@@ -52,14 +53,21 @@ struct Lettered {
 constexpr std::uint32_t kRoadSignGreen = 0x14684A;
 // In the order of `Banner`.
 constexpr Lettered kBanners[] = {
-    {"HOTEL CORALINE", 0x1D2B4A, 0xFF8FB8},    {"THE SANDPIPER", 0xFFF6E6, 0x0E8C96},
-    {"AZURE PALMS", 0x12496B, 0x8DF5FF},       {"CASA MAREA", 0xF2705C, 0xFFF6E6},
-    {"TERN FREIGHT", 0x1C3F6E, 0xFFFFFF},      {"BRINE & SONS", 0xEFE6D2, 0xA3302A},
-    {"SIDESTREET ARENA", 0x161A26, 0xFF7A3D},  {"SUNSET PIER", 0xB8284A, 0xFFE98A},
-    {"SIDESTREET", 0x161A26, 0xFFFFFF},        {">  >  >  >  >  >  >  >", 0xD8342C, 0xFFFFFF},
-    {"DRIFT ZONE", 0xFFC21F, 0x161A26},        {"Downtown", kRoadSignGreen, 0xFFFFFF},
-    {"Old Quarter", kRoadSignGreen, 0xFFFFFF}, {"Docks", kRoadSignGreen, 0xFFFFFF},
-    {"Waterfront", kRoadSignGreen, 0xFFFFFF},  {"HALYARD LINE", 0x1B2A44, 0xFFFFFF},
+    {"HOTEL CORALINE", 0x1D2B4A, 0xFF8FB8},
+    {"THE SANDPIPER", 0xFFF6E6, 0x0E8C96},
+    {"AZURE PALMS", 0x12496B, 0x8DF5FF},
+    {"CASA MAREA", 0xF2705C, 0xFFF6E6},
+    {"TERN FREIGHT", 0x1C3F6E, 0xFFFFFF},
+    {"BRINE & SONS", 0xEFE6D2, 0xA3302A},
+    {"SUNSET PIER", 0xB8284A, 0xFFE98A},
+    {"SIDESTREET", 0x161A26, 0xFFFFFF},
+    {">  >  >  >  >  >  >  >", 0xD8342C, 0xFFFFFF},
+    {"DRIFT ZONE", 0xFFC21F, 0x161A26},
+    {"Downtown", kRoadSignGreen, 0xFFFFFF},
+    {"Old Quarter", kRoadSignGreen, 0xFFFFFF},
+    {"Docks", kRoadSignGreen, 0xFFFFFF},
+    {"Waterfront", kRoadSignGreen, 0xFFFFFF},
+    {"HALYARD LINE", 0x1B2A44, 0xFFFFFF},
 };
 
 constexpr Lettered kEmblems[kEmblemCount] = {
@@ -123,9 +131,9 @@ Area BadgeUv(Badge badge) {
 }
 
 TextureRef PaintSigns() {
-    return GlowingTexture(kAtlas.x, kAtlas.y, false, [](GlowPainter& p) {
+    return GlowingTexture(kAtlas.x * kPixelsPerUnit, kAtlas.y * kPixelsPerUnit, false, [](GlowPainter& p) {
         const auto on = [&](const Shelf& shelf, auto index, const std::function<void()>& draw) {
-            p.Cell(shelf.Corner(static_cast<int>(index)), shelf.cell, 1, draw);
+            p.Cell(shelf.Corner(static_cast<int>(index)) * kPixelsPerUnit, shelf.cell, kPixelsPerUnit, draw);
         };
         for (int i = 0; i < kBillboardCount; ++i) on(kBillboardShelf, i, [&] { PaintAdvert(p, kAdverts[i]); });
         for (int i = 0; i < std::ssize(kBanners); ++i) on(kBannerShelf, i, [&] { PaintBanner(p, kBanners[i]); });

@@ -13,7 +13,6 @@ enum class Banner {
     Hotel, // the first of `kHotelCount`
     Freight = 4,
     Fishery,
-    Arena,
     Funfair,
     StreetRace,
     Chevrons,
