@@ -32,7 +32,7 @@ void AddLandmarks(SceneryBuilder& scenery);
 constexpr float kSeaLevel = -1.3f;
 constexpr float kQuayWidth = 34; // m beyond the building line
 constexpr Color kLawn = Color::Hex(0x76A84A);
-constexpr Color kSea = Color::Hex(0x1F7C96);
+constexpr Color kSea = Color::Hex(0x1497B8);
 
 constexpr Vec2 kPond{-312, 245};
 constexpr Vec2 kPondRadii{36, 52};

@@ -178,6 +178,17 @@ void AddHarbour(SceneryBuilder& scenery) {
         AddQuayCrane(scenery, {{kEastQuay - kCraneInset, berth + 28}, kEast}, kCraneRed, berth < -200 ? 0 : 55);
         scenery.EndBlock();
     }
+    // The bend between the two quays has no berth, and is stacked with what waits for one.
+    constexpr Vec2 kBend{410, -390};
+    constexpr float kBendQuay = 129; // m from there to the building line
+    for (float bearing = 92; bearing < 180; bearing += 6.5f) {
+        scenery.SetFrame({kBend, Bearing(bearing)});
+        AddStack(scenery, {0, 0, kBendQuay + 6}, scenery.rng.Range(1, 3), Range::Far);
+        AddStack(scenery, {0, 0, kBendQuay + 9}, scenery.rng.Range(2, 5), Range::Far);
+    }
+    AddQuayCrane(scenery, {kBend + Bearing(112) * (kBendQuay + 22), Bearing(112)}, kCraneYellow, 40);
+    scenery.EndBlock();
+
     AddShip(scenery, {{352, kSouthQuay - kBerth}, kSouth}, Color::Hex(0x1F5A54));
     AddQuayCrane(scenery, {{322, kSouthQuay + kCraneInset}, kSouth}, Color::Hex(0x2F7FC9), 0);
     AddQuayCrane(scenery, {{385, kSouthQuay + kCraneInset}, kSouth}, Color::Hex(0x2F7FC9), 50);

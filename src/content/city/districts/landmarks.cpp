@@ -88,13 +88,13 @@ constexpr Hill kHills[] = {{{-720, 130}, 150, 62},  {{-780, 340}, 210, 120}, {{-
 
 void AddHill(SceneryBuilder& scenery, const Hill& hill) {
     MeshBuilder mound;
-    mound.Lathe({{1, 0}, {0.78f, 0.24f}, {0.55f, 0.62f}, {0.28f, 0.9f}, {0, 1}}, 12);
+    mound.Lathe({{1, 0}, {0.85f, 0.26f}, {0.62f, 0.56f}, {0.34f, 0.76f}, {0, 0.82f}}, 12);
     mound.Edit(0, [&](Vertex& vertex) {
         const Vec3 at = vertex.position;
         const float bump = 1 + 0.2f * std::sin(at.x * 7 + hill.radius) * std::cos(at.z * 6 + hill.height);
         vertex.position = Lift(hill.at + Flatten(at) * hill.radius, kSeaLevel + at.y * bump * hill.height);
     });
-    scenery.Draw(Surface::Mottle, Range::Horizon, Color::Hex(0x5F8F4E)).Append(WithNormals(mound.ToMesh(), 0));
+    scenery.Draw(Surface::Mottle, Range::Horizon, Color::Hex(0x3F8F46)).Append(WithNormals(mound.ToMesh(), 0));
 }
 
 } // namespace

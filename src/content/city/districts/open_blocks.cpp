@@ -59,6 +59,7 @@ void PaintBays(SceneryBuilder& scenery, const Lot& lot) {
 void AddLotEntrance(SceneryBuilder& scenery, const Lot& lot) {
     constexpr float kSpan = 20;
     if (lot.width < 60) return;
+    for (const float side : {-0.3f, 0.3f}) scenery.Place(GetProps().floodlight, {{side * lot.width, 0}, {0, 1}});
     for (const float side : {-1.0f, 1.0f}) {
         scenery.Box(Range::Middle, kSteel, {side * kSpan / 2, 0, 0.2f}, {0.45f, 9.5f, 0.45f});
         scenery.Draw(Surface::Signs, Range::Middle, kWhite, BadgeUv(Badge::Parking))
@@ -77,7 +78,7 @@ void PaintDriftRing(SceneryBuilder& scenery, Vec2 middle) {
         const std::vector<Station> slide =
             Arc(middle + wander, rng.Range(13.0f, 28.0f), from, from + rng.Range(90.0f, 230.0f));
         for (const float tyre : {-0.8f, 0.8f})
-            PaintStripe(scenery, slide, tyre, 0.3f, Color::Grey(0.04f, 0.3f), Range::Near);
+            PaintStripe(scenery, slide, tyre, 0.3f, Color::Grey(0.04f, 0.42f), Range::Near);
     }
     for (int i = 0; i < 20; ++i) {
         PaintStripe(scenery, Arc(middle, 7, i * 18.0f, (i + 1) * 18.0f), 0, 1.4f,

@@ -47,15 +47,39 @@ void Furnish(SceneryBuilder& scenery, District district, int slot) {
     }
 }
 
-/// Names the district on the far side of the roundabout.
+/// Each face names the district that its readers are heading for.
 void AddDirectionSign(SceneryBuilder& scenery, const Station& place, float half_width) {
     constexpr Banner kSigns[] = {Banner::ToDowntown, Banner::ToOldQuarter, Banner::ToDocks, Banner::ToWaterfront};
-    scenery.SetFrame(place);
-    scenery.Box(Range::Middle, kSteel, {half_width + 1, 0, 0}, {0.45f, 8.6f, 0.45f});
-    scenery.Box(Range::Middle, kSteel, {half_width / 2 + 1, 6.9f, 0.2f}, {half_width, 1.7f, 0.25f}, kAllFaces);
-    const District ahead = DistrictAt(place.heading * 200.0f + RightOf(place.heading));
-    scenery.Panel(Surface::Signs, Range::Middle, BannerUv(kSigns[static_cast<int>(ahead)]), {half_width / 2 + 1, 7, 0},
-                  {half_width - 0.4f, 1.5f});
+    const Station board = place.Shifted(half_width / 2 + 1);
+    scenery.SetFrame(board);
+    scenery.Box(Range::Middle, kSteel, {half_width / 2, 0, 0}, {0.45f, 8.6f, 0.45f});
+    scenery.Box(Range::Middle, kSteel, {0, 6.9f, 0}, {half_width, 1.7f, 0.25f}, kAllFaces);
+    for (const Station& face : {board, board.Reversed()}) {
+        const District ahead = DistrictAt(face.heading * 200.0f + RightOf(face.heading));
+        scenery.SetFrame(face);
+        scenery.Panel(Surface::Signs, Range::Middle, BannerUv(kSigns[static_cast<int>(ahead)]), {0, 7, -0.2f},
+                      {half_width - 0.6f, 1.5f});
+    }
+}
+
+/// A string of pennants from wall to wall, where the street has houses on both sides.
+void AddBunting(SceneryBuilder& scenery, const RoadGraph& graph, const Station& place, float half_span) {
+    constexpr int kPennants = 26;
+    constexpr std::uint32_t kColors[] = {0xF0506A, 0xFFC83A, 0x3FA8D9, 0xFFF4DC};
+    for (const Block& block : graph.blocks) {
+        if (IsOpen(block.use) && DistanceToEdge(block.building_line, place.at) < half_span + 1) return;
+    }
+    const auto along = [&](float pennant) {
+        const float share = 2 * pennant / kPennants - 1;
+        return Vec3{share * half_span, 6.2f + 1.4f * share * share, 0};
+    };
+    for (const Station& face : {place, place.Reversed()}) {
+        scenery.SetFrame(face);
+        for (int i = 0; i < kPennants; ++i) {
+            scenery.Draw(Surface::Plain, Range::Near, Color::Hex(kColors[i % std::size(kColors)], 0.6f))
+                .Triangle(along(i), along(i + 1), along(i + 0.5f) - kUp * 0.85f);
+        }
+    }
 }
 
 void AddBarrier(SceneryBuilder& scenery, const std::vector<Vec2>& face) {
@@ -88,6 +112,9 @@ void AddStreetFurniture(SceneryBuilder& scenery, const RoadGraph& graph, int ind
         if (!NearFinish(place.at)) Furnish(scenery, district, slot);
     }
     if (way.kind == RoadKind::Roundabout) return;
+    if (district == District::OldQuarter && way.kind == RoadKind::Street && scenery.rng.Chance(0.7f)) {
+        AddBunting(scenery, graph, way.centre.At(first + length / 5), way.HalfWidth() + kPavementWidth);
+    }
 
     const Junction& ahead = graph.junctions[way.to];
     if (glm::length(ahead.at) < kRoundaboutRadius + 1) {

@@ -4,7 +4,7 @@
 
 namespace sidestreet::content::city {
 
-constexpr Color kAsphalt = Color::Hex(0x63646C);
+constexpr Color kAsphalt = Color::Hex(0x696A72);
 constexpr Color kWhitePaint = Color::Hex(0xF4F2EA, 0.9f);
 constexpr Color kYellowPaint = Color::Hex(0xFFC83A, 0.9f);
 

@@ -129,7 +129,9 @@ vec4 Coated(vec3 base, vec3 light, vec2 openness) {
     float coat = 0.16 + 0.6 * rim;
     return vec4(base * light * (1.0 - coat) + mirrored * (coat + mirrored * mirrored * 0.16) + sparkle, coat);
 #elif defined(WATER)
-    return vec4(mix(base * light, mirrored, 0.1 + 0.75 * rim * grazing) + sparkle, 1.0);
+    // The near sides of waves hide the far ones, so water shows the sky from well above the horizon.
+    vec3 sky = Reflection(normalize(vec3(bounce.x, abs(bounce.y) * 2.0 + 0.4, bounce.z)));
+    return vec4(mix(base * light, sky, 0.1 + 0.42 * rim * grazing) + sparkle, 1.0);
 #else
     return vec4(mix(base * light, mirrored, gloss * (0.2 + 0.6 * rim)) + sparkle * gloss, 1.0);
 #endif
