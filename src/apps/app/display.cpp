@@ -12,8 +12,8 @@ namespace {
 // tens of megabytes, and more with every change of scene.
 #ifdef __GLIBC__
 void KeepPicturesOffTheHeap() {
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 48 * 1024 * 1024); // a software rasteriser frees some ten of them after every frame
 }
 void ReturnFreedMemory() {
     malloc_trim(0);

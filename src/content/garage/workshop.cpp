@@ -99,6 +99,7 @@ void AddColliders(Node& root) {
 void BuildWorkshop(Node& root) {
     Lighting lighting = StudioLight();
     lighting.mirror_floor = true;
+    lighting.shallow = true;
     root.Add<SceneLighting>(lighting);
 
     static const std::vector<Piece> pieces = BuildPieces();

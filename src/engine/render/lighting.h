@@ -37,6 +37,8 @@ struct Lighting {
     float ground_height = 0.0f; // m; where `MeshRenderer::lies_on_ground` puts things
     /// Opaque things are drawn upside down beneath the ground as well, to show through a see-through floor.
     bool mirror_floor = false;
+    /// Few surfaces lie behind one another, as in a room, so that any renderer can afford multisampling.
+    bool shallow = false;
 
     /// The share of `sun_haze` in the haze that lies in a direction.
     float SunHazeShare(Vec3 direction) const;

@@ -3,20 +3,37 @@
 #include <algorithm>
 
 namespace sidestreet {
+namespace {
+
+// A painter needs several times its picture's memory, so only this much is under way at once.
+constexpr int kMostTexelsInHand = 6'800'000;
+
+int TexelsIn(const TextureRef& texture) { return texture->Width() * texture->Height(); }
+
+} // namespace
 
 PaintShop::PaintShop(std::vector<TextureRef> textures, Bitmap (*paint)(const Texture&)) : textures_(std::move(textures)) {
-    std::ranges::sort(textures_, std::greater{}, [](const TextureRef& texture) { return texture->Width() * texture->Height(); });
+    std::ranges::sort(textures_, std::greater{}, TexelsIn);
     const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-    while (painters_.size() < std::min(cores, textures_.size())) painters_.emplace_back([this, paint] { RunPainter(paint); });
+    while (painters_.size() < std::min(cores, textures_.size()))
+        painters_.emplace_back([this, paint](const std::stop_token& stop) { RunPainter(stop, paint); });
 }
 
-void PaintShop::RunPainter(Bitmap (*paint)(const Texture&)) {
-    for (std::size_t next; (next = begun_++) < textures_.size();) {
-        std::packaged_task<Work()> task{[&] { return Work{textures_[next], paint(*textures_[next])}; }};
+void PaintShop::RunPainter(const std::stop_token& stop, Bitmap (*paint)(const Texture&)) {
+    const auto done_or_room = [&] {
+        return begun_ == textures_.size() || texels_in_hand_ == 0 ||
+               texels_in_hand_ + TexelsIn(textures_[begun_]) <= kMostTexelsInHand;
+    };
+    std::unique_lock lock{mutex_};
+    while (changed_.wait(lock, stop, done_or_room) && begun_ < textures_.size()) {
+        const TextureRef& texture = textures_[begun_++];
+        texels_in_hand_ += TexelsIn(texture);
+        lock.unlock();
+        std::packaged_task<Work()> task{[&] { return Work{texture, paint(*texture)}; }};
         task();
-        const std::scoped_lock lock{mutex_};
+        lock.lock();
         finished_.push_back(task.get_future());
-        one_finished_.notify_one();
+        changed_.notify_all();
     }
 }
 
@@ -24,10 +41,12 @@ std::optional<PaintShop::Work> PaintShop::TakeFinished() {
     if (taken_ == textures_.size()) return std::nullopt;
     ++taken_;
     std::unique_lock lock{mutex_};
-    one_finished_.wait(lock, [&] { return !finished_.empty(); });
-    std::future<Work> work = std::move(finished_.front());
+    changed_.wait(lock, [&] { return !finished_.empty(); });
+    Work work = finished_.front().get();
     finished_.pop_front();
-    return work.get();
+    texels_in_hand_ -= TexelsIn(work.texture);
+    changed_.notify_all();
+    return work;
 }
 
 } // namespace sidestreet

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -27,13 +26,14 @@ public:
     std::optional<Work> TakeFinished();
 
 private:
-    void RunPainter(Bitmap (*paint)(const Texture&));
+    void RunPainter(const std::stop_token& stop, Bitmap (*paint)(const Texture&));
 
     std::vector<TextureRef> textures_;
-    std::atomic<std::size_t> begun_ = 0;
+    std::size_t begun_ = 0;
     std::size_t taken_ = 0;
+    int texels_in_hand_ = 0; // of those begun but not yet taken
     std::mutex mutex_;
-    std::condition_variable one_finished_;
+    std::condition_variable_any changed_;
     std::deque<std::future<Work>> finished_;
     std::vector<std::jthread> painters_; // last, so that they are joined while the rest still stands
 };

@@ -10,7 +10,7 @@ namespace sidestreet {
 /// Anti-aliasing.
 enum class EdgeSmoothing {
     None,
-    Affordable, // multisampling on a graphics card; a filter where the processor draws, and samples cost too much
+    Affordable, // multisampling, but only a filter where a software rasteriser draws a deep scene
     Best,       // multisampling
 };
 

@@ -15,13 +15,43 @@
 
 namespace sidestreet {
 
+namespace {
+
+bool ShouldMultisample(EdgeSmoothing smoothing, const gl::Gpu& gpu, const SceneLighting* scene) {
+    // With several samples a software rasteriser shades hidden surfaces too, which doubles the cost of a city.
+    const bool affordable = !gpu.IsSoftware() || !scene || scene->lighting.shallow;
+    return smoothing == EdgeSmoothing::Best || (smoothing == EdgeSmoothing::Affordable && affordable);
+}
+
+} // namespace
+
 struct Renderer::Passes {
+    /// Draws `frame` into `scene`.
+    void DrawFrame() {
+        baker.Refresh(frame, scene.Size().y);
+        scene.Bind();
+        world.Draw(frame, frame.lighting.haze);
+    }
+
+    /// Takes in a new scene's art and lets go of the last one's, which would otherwise last as long as the process.
+    void Rehearse(const DrawList& overlay) {
+        frame.GatherRehearsal();
+        std::vector<TextureRef> in_use = frame.Textures();
+        for (const DrawList::Batch& batch : overlay.Batches()) {
+            const TextureRef& texture = batch.state.texture;
+            if (texture && std::ranges::find(in_use, texture) == in_use.end()) in_use.push_back(texture);
+        }
+        gpu.KeepOnly(in_use);
+        gpu.Preload(in_use);
+        DrawFrame();
+    }
+
     gl::Gpu gpu;
+    gl::Target scene;
     gl::WorldPass world{gpu};
     gl::PostPass post{gpu};
     gl::FlatPass flat{gpu};
-    gl::TextureBaker baker{gpu, world, post, flat};
-    gl::Target scene;
+    gl::TextureBaker baker{gpu, world, post, flat, scene};
     Frame frame;
     Handle<SceneLighting> rehearsed; // stands for the scene
 };
@@ -37,35 +67,27 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(const DrawList& overlay) {
     window_.MakeCurrent();
-    auto& [gpu, world_pass, post, flat, baker, scene, frame, rehearsed] = *passes_;
+    Passes& passes = *passes_;
     const RenderSettings& settings = RenderSettings::Active();
     const glm::ivec2 size = window_.Size();
-    const glm::ivec2 scene_size = glm::max(glm::ivec2{glm::round(Vec2{size} * settings.render_scale)}, 1);
+    SceneLighting* lighting = World::Find<SceneLighting>();
 
-    scene.Shape({.size = scene_size, .depth = true, .multisampled = gpu.Multisamples(settings.profile.smoothing)});
-    const auto draw_frame = [&] {
-        baker.Refresh(frame, scene_size.y);
-        scene.Bind();
-        world_pass.Draw(frame, frame.lighting.haze);
-    };
-    if (SceneLighting* lighting = World::Find<SceneLighting>(); lighting != rehearsed.get()) {
-        rehearsed = lighting;
-        frame.GatherRehearsal();
-        // Art lives as long as the process, so without this each scene would carry the other's about.
-        std::vector<TextureRef> in_use = frame.Textures();
-        for (const DrawList::Batch& batch : overlay.Batches()) in_use.push_back(batch.state.texture);
-        gpu.KeepOnly(in_use);
-        draw_frame();
-    }
+    const bool multisampled = ShouldMultisample(settings.profile.smoothing, passes.gpu, lighting);
+    const bool resampled = multisampled != passes.scene.Multisampled();
+    if (resampled) passes.world.ForgetShaders();
+    passes.scene.Shape({.size = glm::max(glm::ivec2{glm::round(Vec2{size} * settings.render_scale)}, 1),
+                        .depth = true,
+                        .multisampled = multisampled});
+    if (resampled || lighting != passes.rehearsed.get()) passes.Rehearse(overlay);
+    passes.rehearsed = lighting;
 
-    gpu.BeginFrame();
-    baker.Refresh(overlay);
-    frame.Gather(static_cast<float>(size.x) / static_cast<float>(size.y));
-    draw_frame();
-    scene.Resolve();
-
-    post.DrawToWindow(scene, settings.profile, size);
-    flat.Draw(overlay, size);
+    passes.gpu.BeginFrame();
+    passes.baker.Refresh(overlay);
+    passes.frame.Gather(static_cast<float>(size.x) / static_cast<float>(size.y));
+    passes.DrawFrame();
+    passes.scene.Resolve();
+    passes.post.DrawToWindow(passes.scene, settings.profile, size);
+    passes.flat.Draw(overlay, size);
 }
 
 void Renderer::Finish() {

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "engine/render/paint_shop.h"
+#include "engine/render/render_texture.h"
 
 namespace sidestreet::gl {
 namespace {
 
-constexpr int kMeshPatience = 120; // frames; copying a mesh again costs little, and most of a city is out of sight
 constexpr float kAnisotropy = 8.0f;
 
 bool DriverIsSoftware() {
@@ -38,6 +38,16 @@ Bitmap TexelsOf(const Texture& texture) {
     return ToTexels(texture.Pixels(), texture);
 }
 
+/// `start` is an offset into the bound buffer or, with none bound, an address.
+void DescribeVertices(std::uintptr_t start) {
+    const auto field = [&](std::size_t offset) { return BufferOffset(start + offset); };
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, uv)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, color)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
 } // namespace
 
 void MeshCopy::Upload(const Mesh& mesh, GLenum usage) {
@@ -46,11 +56,7 @@ void MeshCopy::Upload(const Mesh& mesh, GLenum usage) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh.vertices) * sizeof(Vertex), mesh.vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(std::uint32_t), mesh.indices.data(), usage);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, normal)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
-    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+    DescribeVertices(0);
 }
 
 Gpu::Gpu()
@@ -60,22 +66,28 @@ Gpu::Gpu()
 }
 
 void Gpu::BeginFrame() {
-    ++frame_;
-    meshes_.Sweep([&](const Mesh*, const MeshCopy& copy) { return frame_ - copy.last_drawn > kMeshPatience; });
+    meshes_.Sweep();
     textures_.Sweep();
     stats_ = {};
 }
 
 void Gpu::KeepOnly(const std::vector<TextureRef>& textures) {
     textures_.Sweep(
-        [&](const Texture* texture, const TextureCopy&) { return std::ranges::count(textures, texture, &TextureRef::get) == 0; });
+        [&](const Texture* texture) { return std::ranges::count(textures, texture, &TextureRef::get) == 0; });
 }
 
-void Gpu::Bind(const MeshRef& mesh) {
+void Gpu::DrawMesh(const MeshRef& mesh, Submesh run) {
+    if (software_) {
+        // It reads the mesh where it lies; a copy would only double the memory that a city takes.
+        glBindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        DescribeVertices(reinterpret_cast<std::uintptr_t>(mesh->vertices.data()));
+        return DrawTriangles(&mesh->indices[run.first_index], run.index_count);
+    }
     const auto [copy, fresh] = meshes_.Find(mesh);
     if (fresh) copy.Upload(*mesh, GL_STATIC_DRAW);
-    copy.last_drawn = frame_;
     glBindVertexArray(copy.layout.Name());
+    DrawIndexed(run.first_index, run.index_count);
 }
 
 void Gpu::Bind(int unit, const TextureRef& texture) {
@@ -84,10 +96,7 @@ void Gpu::Bind(int unit, const TextureRef& texture) {
     TextureCopy& copy = CopyOf(texture);
     if (copy.target) return Bind(unit, *copy.target);
     glBindTexture(GL_TEXTURE_2D, copy.image.Name());
-    if (copy.revision == 0) {
-        Allocate(texture);
-        Fill(texture, TexelsOf(*texture));
-    }
+    if (copy.revision == 0) Upload(texture, TexelsOf(*texture));
     if (copy.revision != texture->Revision()) Update(*texture, copy);
 }
 
@@ -101,29 +110,24 @@ TextureCopy& Gpu::CopyOf(const TextureRef& texture) {
 }
 
 void Gpu::Preload(std::vector<TextureRef> textures) {
-    std::erase_if(textures, [&](const TextureRef& texture) { return CopyOf(texture).revision != 0; });
+    std::erase_if(textures, [&](const TextureRef& texture) { return CopyOf(texture).revision != 0 || dynamic_cast<const RenderTexture*>(texture.get()); });
     if (textures.empty()) return;
     PaintShop shop{textures, TexelsOf};
-    for (const TextureRef& texture : textures) Allocate(texture);
-    while (const std::optional<PaintShop::Work> work = shop.TakeFinished()) Fill(work->texture, work->bitmap);
+    while (const std::optional<PaintShop::Work> work = shop.TakeFinished()) Upload(work->texture, work->bitmap);
 }
 
-void Gpu::Allocate(const TextureRef& texture) {
+void Gpu::Upload(const TextureRef& texture, const Bitmap& texels) {
     const TextureOptions& options = texture->Options();
-    const int levels = options.mipmaps ? std::bit_width<unsigned>(std::max(texture->Width(), texture->Height())) : 1;
-    glBindTexture(GL_TEXTURE_2D, CopyOf(texture).image.Name());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture->Width(), texture->Height());
+    TextureCopy& copy = CopyOf(texture);
+    copy.revision = texture->Revision();
+    const int levels = options.mipmaps ? std::bit_width<unsigned>(std::max(texels.width, texels.height)) : 1;
+    glBindTexture(GL_TEXTURE_2D, copy.image.Name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texels.width, texels.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texels.width, texels.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-}
-
-void Gpu::Fill(const TextureRef& texture, const Bitmap& texels) {
-    TextureCopy& copy = CopyOf(texture);
-    copy.revision = texture->Revision();
-    glBindTexture(GL_TEXTURE_2D, copy.image.Name());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texels.width, texels.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());
-    if (texture->Options().mipmaps) MakeMipmaps();
+    if (options.mipmaps) MakeMipmaps();
 }
 
 void Gpu::Update(const Texture& texture, TextureCopy& copy) const {
@@ -141,13 +145,12 @@ void Gpu::MakeMipmaps() const {
     if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
 }
 
-bool Gpu::Multisamples(EdgeSmoothing smoothing) const {
-    return smoothing == EdgeSmoothing::Best || (smoothing == EdgeSmoothing::Affordable && !software_);
+void Gpu::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count) {
+    DrawTriangles(BufferOffset(first_index * sizeof(std::uint32_t)), index_count);
 }
 
-void Gpu::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
-                   BufferOffset(first_index * sizeof(std::uint32_t)));
+void Gpu::DrawTriangles(const void* indices, std::uint32_t index_count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT, indices);
     stats_.triangles += static_cast<int>(index_count / 3);
     ++stats_.draws;
 }

@@ -10,7 +10,6 @@
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/mesh.h"
-#include "engine/render/post_process.h"
 #include "engine/render/texture.h"
 
 namespace sidestreet::gl {
@@ -20,7 +19,6 @@ struct MeshCopy {
     /// Leaves it bound.
     void Upload(const Mesh& mesh, GLenum usage);
 
-    int last_drawn = 0; // frame
     VertexArray layout;
     Buffer vertices;
     Buffer indices;
@@ -39,12 +37,11 @@ class Gpu {
 public:
     Gpu();
 
-    /// Frees the copies of what has died, and of meshes long out of sight, and restarts the count.
+    /// Frees the copies of what has died and restarts the count.
     void BeginFrame();
     /// Frees the copies of all other textures. Whatever is needed again is made again.
     void KeepOnly(const std::vector<TextureRef>& textures);
 
-    void Bind(const MeshRef& mesh);
     /// Colours come out of it multiplied by their alpha, unless the texture glows. None reads as black.
     void Bind(int unit, const TextureRef& texture);
     void Bind(int unit, const Target& target);
@@ -54,11 +51,14 @@ public:
     /// Builds the smaller levels of the bound texture, and samples them from now on.
     void MakeMipmaps() const;
 
+    void DrawMesh(const MeshRef& mesh, Submesh run);
+    /// From the bound vertex array.
     void DrawIndexed(std::uint32_t first_index, std::uint32_t index_count);
     /// One triangle, which the vertex shader must stretch over the target.
     void DrawFullScreen();
 
-    bool Multisamples(EdgeSmoothing smoothing) const;
+    /// Whether the processor does the drawing.
+    bool IsSoftware() const { return software_; }
     DrawStats Stats() const { return stats_; }
 
 private:
@@ -73,9 +73,9 @@ private:
             return {entry.copy, fresh};
         }
         /// Drops the copies of the dead, and of the living that are `unwanted`.
-        void Sweep(const std::function<bool(const Original*, const Copy&)>& unwanted = {}) {
+        void Sweep(const std::function<bool(const Original*)>& unwanted = {}) {
             std::erase_if(entries_, [&](const auto& pair) {
-                return pair.second.original.expired() || (unwanted && unwanted(pair.first, pair.second.copy));
+                return pair.second.original.expired() || (unwanted && unwanted(pair.first));
             });
         }
 
@@ -87,17 +87,16 @@ private:
         std::unordered_map<const Original*, Entry> entries_;
     };
 
-    void Allocate(const TextureRef& texture);
-    void Fill(const TextureRef& texture, const Bitmap& texels);
+    void DrawTriangles(const void* indices, std::uint32_t index_count);
+    void Upload(const TextureRef& texture, const Bitmap& texels);
     void Update(const Texture& texture, TextureCopy& copy) const;
 
-    bool software_; // the processor does the drawing
+    bool software_;
     bool anisotropic_;
     Copies<Mesh, MeshCopy> meshes_;
     Copies<Texture, TextureCopy> textures_;
     VertexArray no_vertices_;
     DrawStats stats_;
-    int frame_ = 0;
 };
 
 /// An offset into the bound buffer, in the shape that OpenGL takes it.

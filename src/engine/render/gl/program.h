@@ -45,6 +45,7 @@ public:
 
     /// Puts the variant in use.
     Program& Use(const std::string& defines);
+    void Clear() { variants_.clear(); }
 
 private:
     const char* source_;

@@ -24,6 +24,7 @@ public:
     void Resolve() const;
 
     GLuint Picture() const { return picture_.Name(); }
+    bool Multisampled() const { return format_.multisampled; }
     glm::ivec2 Size() const { return format_.size; }
 
 private:

@@ -7,7 +7,6 @@
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/world_pass.h"
-#include "engine/render/post_process.h"
 #include "engine/render/render_texture.h"
 
 namespace sidestreet::gl {
@@ -93,7 +92,7 @@ void TextureBaker::Bake(const Snapshot& snapshot, Target& target, glm::ivec2 siz
     Refresh(frame, size.y);
     // Sampled as the world is, or a software rasteriser would compile every shader a second time.
     Target large;
-    large.Shape({.size = size * kSupersampling, .depth = true, .multisampled = gpu_.Multisamples(RenderSettings::Active().profile.smoothing)});
+    large.Shape({.size = size * kSupersampling, .depth = true, .multisampled = scene_.Multisampled()});
     large.Bind();
     world_.Draw(frame, kClear);
     large.Resolve();

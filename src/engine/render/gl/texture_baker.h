@@ -17,8 +17,8 @@ class WorldPass;
 /// Rasterises the render textures that are about to be shown, where their copies are missing, stale or the wrong size.
 class TextureBaker {
 public:
-    TextureBaker(Gpu& gpu, WorldPass& world, PostPass& post, FlatPass& flat)
-        : gpu_(gpu), world_(world), post_(post), flat_(flat) {}
+    TextureBaker(Gpu& gpu, WorldPass& world, PostPass& post, FlatPass& flat, const Target& scene)
+        : gpu_(gpu), world_(world), post_(post), flat_(flat), scene_(scene) {}
 
     void Refresh(const Frame& frame, int picture_height);
     void Refresh(const DrawList& list);
@@ -33,6 +33,7 @@ private:
     WorldPass& world_;
     PostPass& post_;
     FlatPass& flat_;
+    const Target& scene_;
 };
 
 } // namespace sidestreet::gl

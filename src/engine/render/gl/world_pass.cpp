@@ -163,10 +163,8 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
     program.Set("u_blending", Vec2{additive ? 0.0f : 1.0f, sprite ? 0.0f : 1.0f});
     program.Set("u_finish", Vec3{material.gloss, material.dissolve, material.occlusion});
 
-    if (item.mesh)
-        gpu_.Bind(*item.mesh);
-    else
-        glBindVertexArray(loose_.layout.Name());
+    if (item.mesh) return gpu_.DrawMesh(*item.mesh, item.run);
+    glBindVertexArray(loose_.layout.Name());
     gpu_.DrawIndexed(item.run.first_index, item.run.index_count);
 }
 
@@ -213,8 +211,7 @@ void WorldPass::DrawSky(const Frame& frame) {
     glDisable(GL_CULL_FACE);
     sky_.Use("").Set("u_world_to_clip", world_to_clip_);
     gpu_.Bind(kSurfaceUnit, frame.lighting.sky);
-    gpu_.Bind(SkyDome());
-    gpu_.DrawIndexed(0, static_cast<std::uint32_t>(SkyDome()->indices.size()));
+    gpu_.DrawMesh(SkyDome(), SkyDome()->submeshes.front());
 }
 
 } // namespace sidestreet::gl

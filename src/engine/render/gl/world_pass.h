@@ -14,6 +14,8 @@ public:
     explicit WorldPass(Gpu& gpu);
 
     void Draw(const Frame& frame, const Color& background);
+    /// A software rasteriser compiles a shader anew for each kind of target, and holds over a megabyte for each.
+    void ForgetShaders() { surfaces_.Clear(); }
 
 private:
     /// The surface shader's variant for `material`, in use and told about the frame.
