@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -13,7 +11,7 @@ class Engine;
 /// Where the game is seen: a window, real or in memory, and the renderer that fills it.
 class Display {
 public:
-    explicit Display(const WindowOptions& options);
+    explicit Display(const WindowOptions& options) : window(options), renderer(window) {}
 
     /// Draws the world and the UI as they stand between the last two steps.
     void Draw(Engine& engine);
@@ -23,7 +21,6 @@ public:
 
 private:
     DrawList overlay_;
-    std::string scene_; // the one last drawn
 };
 
 } // namespace sidestreet

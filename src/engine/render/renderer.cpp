@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/memory.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/gpu.h"
@@ -42,8 +43,11 @@ struct Renderer::Passes {
             if (texture && std::ranges::find(in_use, texture) == in_use.end()) in_use.push_back(texture);
         }
         gpu.KeepOnly(in_use);
+        glFinish(); // the driver holds on to what it still has to draw with
+        ReturnFreedMemory();
         gpu.Preload(in_use);
         DrawFrame();
+        ReturnFreedMemory();
     }
 
     gl::Gpu gpu;
@@ -58,6 +62,7 @@ struct Renderer::Passes {
 
 Renderer::Renderer(Window& window) : window_(window) {
     window_.MakeCurrent();
+    KeepPicturesOffTheHeap();
     passes_ = std::make_unique<Passes>();
 }
 

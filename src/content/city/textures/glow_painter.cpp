@@ -18,7 +18,8 @@ TextureRef GlowingTexture(int width, int height, bool repeat, std::function<void
     const auto paint = [=] {
         GlowPainter painter{{width, height, Color::Grey(0.5f)}, {width, height}};
         draw(painter);
-        return WithGlow(painter.paint.ToBitmap(), painter.glow.ToBitmap());
+        const Bitmap glow = Painter(std::move(painter.glow)).ToBitmap(); // frees one canvas before the next is copied
+        return WithGlow(painter.paint.ToBitmap(), glow);
     };
     return Texture::Painted(width, height, paint, {.repeat = repeat, .glows = true});
 }
