@@ -17,7 +17,7 @@ protected:
 
     /// The rivals are drawn afresh each time, and a strong field may win.
     bool WinTheRace() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
             if (!DriveTheRace()) return false;
             bank_before_last_race = std::exchange(bank_, Saved("Bank"));
             if (game->Text("race_title") == "YOU WIN") return true;

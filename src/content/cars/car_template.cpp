@@ -56,6 +56,10 @@ void Tune(Car& car, const CarModel& model) {
     car.chassis.DriveTrain = model.rear_drive_share;
     car.chassis.SteerLock = model.steer_lock;
     car.tyres.Snow = model.slickness;
+    // Only bots keep these; a player's car takes its own tuning. A bot is given the player's power, up to four times
+    // its model's, and could not hold a street on stock tyres and brakes.
+    car.tyres.front_grip = car.tyres.rear_grip = 1;
+    car.chassis.brake_power = 60;
     const SlipProfile& slip = model.slip;
     car.tyres.slip_curve = {{0, slip.straight}, {slip.opens, slip.loose}, {slip.catches, slip.firm}};
 }

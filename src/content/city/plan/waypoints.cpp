@@ -9,11 +9,11 @@ namespace {
 constexpr float kSampling = 4;
 constexpr float kFirstWaypoint = 32;
 constexpr float kBrakingZone = 96;
-constexpr float kCornerExit = 24;
+constexpr float kCornerExit = 48;
 constexpr float kCornerGap = 8;
 constexpr float kBendGap = 32;
-constexpr float kStraightGap = 48;
-constexpr float kTurnInEarly = 7; // bots run wide, so a corner's waypoints are drawn back toward its approach
+constexpr float kStraightGap = 40;
+constexpr float kTurnInEarly = 5; // bots run wide, so a corner's waypoints are drawn back toward its approach
 
 constexpr float kCorner = Radians(30); // over 20 m to either side
 constexpr float kBend = Radians(6);
