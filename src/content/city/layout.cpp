@@ -34,7 +34,7 @@ constexpr float kInvitationInset = 3; // m from the kerb
 constexpr Station kLevelSpawns[] = {
     {{-205, -385}, kEast},     // the beach car park
     {{300, -400}, kEast},      // the quay
-    {{453, 40}, kNorth},       // the arena car park
+    {{453, 40}, kNorth},       // the downtown car park
     {{2.5f, -125}, kNorth},    // the roundabout
     {{-527.5f, -190}, kSouth}, // the boulevard
     {{470, -370}, kWest},

@@ -32,7 +32,9 @@ void PaintLand(Painter& painter, const Block& outskirts) {
     const float half = kCityMapMetres / 2;
     painter.Rect(Vec2{-half}, Vec2{kCityMapMetres}).Fill(kWater);
     painter.Polygon(outskirts.building_line).Stroke(Color::Hex(0x1A5070), 100);
-    painter.Rect({-half, 0}, {kCityMapMetres, half}).Fill(kLand);
+    painter.MoveTo({-half, -10}).CurveTo({-590, -10}, {-600, 50}, {-540, 50});
+    painter.LineTo({540, 70}).CurveTo({610, 70}, {600, 20}, {half, 20});
+    painter.LineTo({half, half}).LineTo({-half, half}).Fill(kLand);
     painter.Polygon(outskirts.building_line).Stroke(kLand, 2 * kQuayWidth - 14);
     painter.Polygon(outskirts.building_line).Fill(kLand);
 }

@@ -86,6 +86,20 @@ struct Hill {
 constexpr Hill kHills[] = {{{-720, 130}, 150, 62},  {{-780, 340}, 210, 120}, {{-640, 660}, 170, 105},
                            {{-340, 770}, 210, 135}, {{-40, 760}, 190, 95},   {{730, 170}, 150, 48}};
 
+/// One on every face of the slopes.
+void AddPines(SceneryBuilder& scenery, const Mesh& slopes) {
+    Rng& rng = scenery.rng;
+    const auto corner = [&](size_t index) { return slopes.vertices[slopes.indices[index]].position; };
+    for (size_t i = 0; i < slopes.indices.size(); i += 3) {
+        const Vec3 on_edge = Lerp(corner(i), corner(i + 1), rng.Range(0.0f, 1.0f));
+        const Vec3 foot = Lerp(on_edge, corner(i + 2), rng.Range(0.1f, 0.7f));
+        const Color needles = Color::Hex(0x2F6B42).Shaded(rng.Range(0.75f, 1.2f));
+        MeshBuilder& mesh = scenery.Draw(Surface::Mottle, Range::Horizon, needles);
+        mesh.Push(foot, {}, Vec3{rng.Range(11.0f, 19.0f)}).Lathe({{0.33f, -0.1f}, {0, 1}}, 5, 90);
+        mesh.Pop();
+    }
+}
+
 void AddHill(SceneryBuilder& scenery, const Hill& hill) {
     MeshBuilder mound;
     mound.Lathe({{1, 0}, {0.85f, 0.26f}, {0.62f, 0.56f}, {0.34f, 0.76f}, {0, 0.82f}}, 12);
@@ -94,7 +108,9 @@ void AddHill(SceneryBuilder& scenery, const Hill& hill) {
         const float bump = 1 + 0.2f * std::sin(at.x * 7 + hill.radius) * std::cos(at.z * 6 + hill.height);
         vertex.position = Lift(hill.at + Flatten(at) * hill.radius, kSeaLevel + at.y * bump * hill.height);
     });
-    scenery.Draw(Surface::Mottle, Range::Horizon, Color::Hex(0x3F8F46)).Append(WithNormals(mound.ToMesh(), 0));
+    const Mesh slopes = WithNormals(mound.ToMesh(), 0);
+    scenery.Draw(Surface::Mottle, Range::Horizon, Color::Hex(0x4F8F46)).Append(slopes);
+    AddPines(scenery, slopes);
 }
 
 } // namespace
