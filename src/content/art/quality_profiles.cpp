@@ -6,7 +6,11 @@ std::vector<PostProfile> QualityProfiles() {
     return {
         {.name = "Plain"},
         {.name = "Graded", .vignette = 0.2f, .contrast = 1.06f, .saturation = 1.06f},
-        {.name = "Smooth", .smoothing = EdgeSmoothing::Affordable, .vignette = 0.28f, .contrast = 1.1f, .saturation = 1.1f},
+        {.name = "Smooth",
+         .smoothing = EdgeSmoothing::Affordable,
+         .vignette = 0.28f,
+         .contrast = 1.1f,
+         .saturation = 1.1f},
         {.name = "Glowing",
          .smoothing = EdgeSmoothing::Best,
          .bloom = 0.5f,

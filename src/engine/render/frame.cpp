@@ -17,7 +17,7 @@ namespace sidestreet {
 namespace {
 
 constexpr float kSmallestShare = 0.006f; // of the picture's height; anything smaller is not worth its triangles
-constexpr std::uint32_t kCheapGap = 36; // hidden indices that cost less to draw than a second call does
+constexpr std::uint32_t kCheapGap = 36;  // hidden indices that cost less to draw than a second call does
 constexpr double kTimeWrap = 1000.0;     // s; a whole number of every wave's periods, and short enough for a float
 
 DrawLayer LayerOf(const Material& material) {
@@ -41,14 +41,15 @@ bool ShowsNothing(const Material& material) {
 }
 
 /// Adds an item like `model` for a run of one submesh. A `model` on the ground or in the mirror keeps its layer.
-void AddRun(Frame& frame, const FrameItem& model, const std::vector<Material>& materials, std::size_t submesh, Submesh run) {
+void AddRun(Frame& frame, const FrameItem& model, const std::vector<Material>& materials, std::size_t submesh,
+            Submesh run) {
     if (materials.empty() || run.index_count == 0) return;
     const Material& material = materials[std::min(submesh, materials.size() - 1)];
     if (ShowsNothing(material) || (model.layer == DrawLayer::Mirrored && LayerOf(material) != DrawLayer::Solid)) return;
 
     if (FrameItem* last = frame.items.empty() ? nullptr : &frame.items.back();
-        last && last->material == &material && last->transform == model.transform &&
-        last->mesh == model.mesh && last->run.first_index + last->run.index_count + kCheapGap >= run.first_index) {
+        last && last->material == &material && last->transform == model.transform && last->mesh == model.mesh &&
+        last->run.first_index + last->run.index_count + kCheapGap >= run.first_index) {
         last->run.index_count = run.first_index + run.index_count - last->run.first_index;
         last->distance = std::min(last->distance, model.distance);
         return;
@@ -117,7 +118,8 @@ private:
         for (const Cluster& cluster : clusters) {
             const Bounds box = in_place ? cluster.bounds : cluster.bounds.Transformed(item.transform);
             item.distance = frame_.view.DistanceTo(box);
-            if (InSight(box, item.distance, renderer)) AddRun(frame_, item, renderer.materials, cluster.submesh, cluster.run);
+            if (InSight(box, item.distance, renderer))
+                AddRun(frame_, item, renderer.materials, cluster.submesh, cluster.run);
         }
     }
 
@@ -130,7 +132,8 @@ private:
 /// An item of no size, unless there is one already that needs the same shader and texture.
 void AddSample(const Material& material, DrawLayer layer, Frame& frame) {
     const auto alike = [&](const FrameItem& item) {
-        return item.layer == layer && item.material->shading == material.shading && item.material->texture == material.texture;
+        return item.layer == layer && item.material->shading == material.shading &&
+               item.material->texture == material.texture;
     };
     static const MeshRef kSpeck = Share({.vertices = {Vertex{}}, .indices = {0, 0, 0}});
     if (std::ranges::none_of(frame.items, alike))
@@ -179,7 +182,8 @@ void Frame::GatherRehearsal() {
     World::ForEach<ParticleEffect>([&](const ParticleEffect& effect) {
         AddSample({.shading = Shading::Blended, .texture = effect.settings.texture}, DrawLayer::Transparent, *this);
     });
-    for (const Shading shading : {Shading::Blended, Shading::SunShadow}) AddSample({.shading = shading}, DrawLayer::Ground, *this);
+    for (const Shading shading : {Shading::Blended, Shading::SunShadow})
+        AddSample({.shading = shading}, DrawLayer::Ground, *this);
     Sort(items);
 }
 

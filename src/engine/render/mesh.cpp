@@ -11,7 +11,9 @@ static_assert(sizeof(Vertex) == 36, "vertices are compared byte by byte, so they
 
 constexpr float kClusterWidth = 24.0f; // m
 
-float Width(const Bounds& box) { return std::max(box.size().x, box.size().z); }
+float Width(const Bounds& box) {
+    return std::max(box.size().x, box.size().z);
+}
 
 void Weld(Mesh& mesh) {
     if (mesh.indices.empty()) return;
@@ -45,7 +47,8 @@ std::vector<Cluster> Clusters(const Mesh& mesh) {
         const auto [first, count] = mesh.submeshes[submesh];
         for (std::uint32_t index = first; index < first + count; index += 3) {
             Bounds triangle;
-            for (int corner = 0; corner < 3; ++corner) triangle.Include(mesh.vertices[mesh.indices[index + corner]].position);
+            for (int corner = 0; corner < 3; ++corner)
+                triangle.Include(mesh.vertices[mesh.indices[index + corner]].position);
             if (index != first) {
                 Cluster& open = clusters.back();
                 Bounds grown = open.bounds;

@@ -10,7 +10,9 @@ constexpr int kRings = 40;
 constexpr float kFirstRing = 4.0f; // m
 constexpr float kRingsPerDoubling = 5.0f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// From 0 to `kBearings`, clockwise from -x. It measures round a diamond, not a circle, and so needs no arc tangent.
 float BearingOf(Vec2 direction) {
@@ -24,7 +26,9 @@ Vec2 DirectionOf(int bearing) {
     return {across, (turn < 2.0f ? 1.0f : -1.0f) * (1.0f - std::abs(across))};
 }
 
-float RingOf(float distance) { return std::log2(std::max(distance / kFirstRing, 1.0f)) * kRingsPerDoubling; }
+float RingOf(float distance) {
+    return std::log2(std::max(distance / kFirstRing, 1.0f)) * kRingsPerDoubling;
+}
 
 } // namespace
 
@@ -86,7 +90,8 @@ bool Horizon::Hides(const Bounds& box) const {
 
     const float slope = std::max(box.max.y - eye_.y, 0.0f) / distance;
     const float* ring = &slopes_[static_cast<int>(std::min(RingOf(distance), kRings - 1.0f)) * kBearings];
-    for (int step = static_cast<int>(first + kBearings), end = static_cast<int>(last + kBearings) + 1; step <= end; ++step) {
+    for (int step = static_cast<int>(first + kBearings), end = static_cast<int>(last + kBearings) + 1; step <= end;
+         ++step) {
         if (ring[step % kBearings] <= slope) return false;
     }
     return true;

@@ -8,11 +8,14 @@ namespace {
 // A painter needs several times its picture's memory, so only this much is under way at once.
 constexpr int kMostTexelsInHand = 6'800'000;
 
-int TexelsIn(const TextureRef& texture) { return texture->Width() * texture->Height(); }
+int TexelsIn(const TextureRef& texture) {
+    return texture->Width() * texture->Height();
+}
 
 } // namespace
 
-PaintShop::PaintShop(std::vector<TextureRef> textures, Bitmap (*paint)(const Texture&)) : textures_(std::move(textures)) {
+PaintShop::PaintShop(std::vector<TextureRef> textures, Bitmap (*paint)(const Texture&))
+    : textures_(std::move(textures)) {
     std::ranges::sort(textures_, std::greater{}, TexelsIn);
     const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
     while (painters_.size() < std::min(cores, textures_.size()))

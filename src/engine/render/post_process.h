@@ -18,8 +18,8 @@ enum class EdgeSmoothing {
 struct PostProfile {
     std::string name{};
     EdgeSmoothing smoothing = EdgeSmoothing::None;
-    float bloom = 0.0f;        // how strongly bright things bleed, 0 to 1
-    float vignette = 0.0f;     // how much the corners darken, 0 to 1
+    float bloom = 0.0f;    // how strongly bright things bleed, 0 to 1
+    float vignette = 0.0f; // how much the corners darken, 0 to 1
     float contrast = 1.0f;
     float saturation = 1.0f;
 };

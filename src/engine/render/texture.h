@@ -27,8 +27,8 @@ public:
     using Painter = std::function<Bitmap()>;
 
     /// Painted only when first drawn, and then held by the renderer alone. The way to make art: it costs nothing in a
-    /// run that draws nothing. The painter runs on any thread, must give the same picture of this size every time, and touches no
-    /// game state.
+    /// run that draws nothing. The painter runs on any thread, must give the same picture of this size every time, and
+    /// touches no game state.
     static TextureRef Painted(int width, int height, Painter painter, const TextureOptions& options = {});
     /// Keeps its pixels, which `Write` can change.
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap, const TextureOptions& options = {});

@@ -155,7 +155,8 @@ TEST_F(RendererTest, CullingBehindBuildingsSavesTrianglesAndChangesNoPixel) {
 
     int all = 0, kept = 0;
     for (int view = 0; view < 24; ++view) {
-        camera.SetPose({{rng.Range(-100.0f, 100.0f), rng.Range(1.0f, 12.0f), 0}, Euler(rng.Range(-20.0f, 20.0f), view * 15.0f, 0)});
+        camera.SetPose({{rng.Range(-100.0f, 100.0f), rng.Range(1.0f, 12.0f), 0},
+                        Euler(rng.Range(-20.0f, 20.0f), view * 15.0f, 0)});
         occluders.node().SetActive(false);
         Draw();
         const Bitmap whole = picture;

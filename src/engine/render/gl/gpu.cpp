@@ -110,7 +110,9 @@ TextureCopy& Gpu::CopyOf(const TextureRef& texture) {
 }
 
 void Gpu::Preload(std::vector<TextureRef> textures) {
-    std::erase_if(textures, [&](const TextureRef& texture) { return CopyOf(texture).revision != 0 || dynamic_cast<const RenderTexture*>(texture.get()); });
+    std::erase_if(textures, [&](const TextureRef& texture) {
+        return CopyOf(texture).revision != 0 || dynamic_cast<const RenderTexture*>(texture.get());
+    });
     if (textures.empty()) return;
     PaintShop shop{textures, TexelsOf};
     while (const std::optional<PaintShop::Work> work = shop.TakeFinished()) Upload(work->texture, work->bitmap);

@@ -91,7 +91,8 @@ void PostPass::DrawToWindow(const Target& scene, const PostProfile& profile, glm
     if (profile.bloom > 0.0f) gpu_.Bind(1, Bloom(scene));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_size.x, window_size.y);
-    Program& program = programs_.Use(DefinesFor(profile, profile.smoothing != EdgeSmoothing::None && !scene.Multisampled()));
+    Program& program =
+        programs_.Use(DefinesFor(profile, profile.smoothing != EdgeSmoothing::None && !scene.Multisampled()));
     program.Set("u_bloom", 1);
     program.Set("u_step", 1.0f / Vec2{scene.Size()});
     program.Set("u_grade", Vec4{profile.bloom, profile.vignette, profile.contrast, profile.saturation});

@@ -170,8 +170,7 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
 
 Program& WorldPass::UseSurface(const Frame& frame, const Material& material, bool textured) {
     const bool dissolving = material.dissolve > 0.0f;
-    Program*& program =
-        variants_in_frame_[static_cast<unsigned>(material.shading) << 2 | textured << 1 | dissolving];
+    Program*& program = variants_in_frame_[static_cast<unsigned>(material.shading) << 2 | textured << 1 | dissolving];
     if (program) {
         program->Use();
         return *program;

@@ -136,7 +136,8 @@ void BrakeLights::Show(bool braking) {
 
     const float level = braking ? brakes_high : brakes_low;
     for (const Handle<MeshRenderer>& lamps : brakes_meshes) {
-        lamps->ForMaterialsNamed("brakes", [&](Material& lamp) { lamp.SetColor("_EmissionColor", Color::Grey(level, level)); });
+        lamps->ForMaterialsNamed("brakes",
+                                 [&](Material& lamp) { lamp.SetColor("_EmissionColor", Color::Grey(level, level)); });
     }
 }
 

@@ -62,7 +62,8 @@ void SavedLooks::SetAllParts() {
 void SavedLooks::SetPart(std::string_view name, int index) {
     for (const Handle<Node>& group : customize_parts) {
         if (!group || group->name() != name) continue;
-        for (int variant = 0; variant < group->child_count(); ++variant) group->child(variant).SetActive(variant == index);
+        for (int variant = 0; variant < group->child_count(); ++variant)
+            group->child(variant).SetActive(variant == index);
         if (index >= 0 && index < group->child_count()) FitAround(*group, index);
     }
 }
@@ -70,7 +71,8 @@ void SavedLooks::SetPart(std::string_view name, int index) {
 void SavedLooks::FitAround(const Node& group, int index) {
     if (const Part_Info& info = group.Require<Part_Info>(); info.wheel_affects) {
         for (const CarRig::Corner& corner : car_.rig.Corners()) {
-            if (corner.front ? info.front_wide_body : info.rear_wide_body) corner.wheel.wide_body = info.part_wide.at(index);
+            if (corner.front ? info.front_wide_body : info.rear_wide_body)
+                corner.wheel.wide_body = info.part_wide.at(index);
         }
         LoadWheelsAdjust();
     }
