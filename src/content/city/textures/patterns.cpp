@@ -77,7 +77,7 @@ TextureRef PaintStripes() {
 TextureRef PaintContainer() {
     const auto paint = [](Painter& painter) {
         painter.Rect({}, painter.size()).Fill(Color::Grey(0.8f));
-        painter.Text("HALYARD", {290, 62}, {.size = 62, .italic = true});
+        painter.Text("HALYARD", {256, 62}, {.size = 62, .max_width = 280, .italic = true});
         for (float x = 8; x < 512; x += 14) painter.Rect({x, 0}, {5, 128});
         painter.Fill(Shadow(0.24f));
         painter.Rect({}, painter.size()).Stroke(Color::Grey(0.5f), 14);

@@ -12,7 +12,7 @@ TextureRef PaintMottle();
 TextureRef PaintRoofTiles();
 /// A light stripe and a dark one.
 TextureRef PaintStripes();
-/// The long side of a shipping container; its first fifth is blank and serves for the ends.
+/// The long side of a shipping container; a fifth at each end is blank, to serve for unlettered faces.
 TextureRef PaintContainer();
 /// One bay of iron railing, with holes.
 TextureRef PaintRailing();
