@@ -107,7 +107,8 @@ private:
     void AddIfSeen(const MeshRenderer& renderer, FrameItem item) {
         const Bounds bounds = renderer.mesh->bounds.Transformed(item.transform);
         item.distance = frame_.view.DistanceTo(bounds);
-        item.screen_share = glm::length(bounds.size()) / (std::max(item.distance, 0.1f) * picture_height_);
+        const float to_middle = std::max(glm::distance(bounds.center(), frame_.view.position), 0.1f);
+        item.screen_share = glm::length(bounds.size()) / (to_middle * picture_height_);
         if (!(item.screen_share >= kSmallestShare) || !InSight(bounds, item.distance, renderer)) return;
         const bool far = renderer.far_mesh && item.distance > renderer.far_mesh_distance;
         item.mesh = far ? &renderer.far_mesh : &renderer.mesh;

@@ -11,6 +11,8 @@
 namespace sidestreet::gl {
 namespace {
 
+constexpr int kSmallTarget = 512; // texels across; an icon is worth keeping, a livery that has driven off is not
+constexpr int kIdleFrames = 30;
 constexpr float kAnisotropy = 8.0f;
 
 bool DriverIsSoftware() {
@@ -67,13 +69,17 @@ Gpu::Gpu()
 
 void Gpu::BeginFrame() {
     meshes_.Sweep();
-    textures_.Sweep();
+    ++frame_;
+    textures_.Sweep([&](const Texture*, const TextureCopy& copy) {
+        return copy.target && copy.target->Size().x > kSmallTarget && frame_ - copy.last_used > kIdleFrames;
+    });
     stats_ = {};
 }
 
 void Gpu::KeepOnly(const std::vector<TextureRef>& textures) {
-    textures_.Sweep(
-        [&](const Texture* texture) { return std::ranges::count(textures, texture, &TextureRef::get) == 0; });
+    textures_.Sweep([&](const Texture* texture, const TextureCopy&) {
+        return std::ranges::count(textures, texture, &TextureRef::get) == 0;
+    });
 }
 
 void Gpu::DrawMesh(const MeshRef& mesh, Submesh run) {
@@ -106,7 +112,9 @@ void Gpu::Bind(int unit, const Target& target) {
 }
 
 TextureCopy& Gpu::CopyOf(const TextureRef& texture) {
-    return textures_.Find(texture).first;
+    TextureCopy& copy = textures_.Find(texture).first;
+    copy.last_used = frame_;
+    return copy;
 }
 
 void Gpu::Preload(std::vector<TextureRef> textures) {

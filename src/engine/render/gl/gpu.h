@@ -30,6 +30,7 @@ struct TextureCopy {
     // A render texture has one of these instead, from the `TextureBaker`.
     std::optional<Target> target;
     std::optional<Color> plain_color;
+    int last_used = 0; // frame
 };
 
 /// What the passes share: the driver's copies of meshes and textures, which go when their originals do.
@@ -37,7 +38,7 @@ class Gpu {
 public:
     Gpu();
 
-    /// Frees the copies of what has died and restarts the count.
+    /// Frees the copies of what has died and large render textures that are no longer shown, and restarts the count.
     void BeginFrame();
     /// Frees the copies of all other textures. Whatever is needed again is made again.
     void KeepOnly(const std::vector<TextureRef>& textures);
@@ -73,9 +74,9 @@ private:
             return {entry.copy, fresh};
         }
         /// Drops the copies of the dead, and of the living that are `unwanted`.
-        void Sweep(const std::function<bool(const Original*)>& unwanted = {}) {
+        void Sweep(const std::function<bool(const Original*, const Copy&)>& unwanted = {}) {
             std::erase_if(entries_, [&](const auto& pair) {
-                return pair.second.original.expired() || (unwanted && unwanted(pair.first));
+                return pair.second.original.expired() || (unwanted && unwanted(pair.first, pair.second.copy));
             });
         }
 
@@ -97,6 +98,7 @@ private:
     Copies<Texture, TextureCopy> textures_;
     VertexArray no_vertices_;
     DrawStats stats_;
+    int frame_ = 0;
 };
 
 /// An offset into the bound buffer, in the shape that OpenGL takes it.

@@ -114,6 +114,7 @@ vec4 Coated(vec3 base, vec3 light, vec2 openness) {
     vec3 sparkle = u_sun * (glint * glint * glint * openness.x);
     float gloss = u_finish.x;
 #if defined(PAINT)
+    light += u_sky_ambient * (0.3 * (1.0 - openness.x)); // a car stays the brightest thing in a shaded street
     float clean = 1.0 - 0.88 * u_finish.z;
     base = mix(base, u_chameleon.rgb * 0.9, u_chameleon.a * smoothstep(0.2, 0.95, grazing) * 0.85);
     // Flakes in the paint mirror the surroundings in its own colour, and it deepens as it turns away.

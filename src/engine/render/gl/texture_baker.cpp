@@ -14,8 +14,9 @@ namespace {
 
 constexpr float kFullDetail = std::numeric_limits<float>::infinity();
 constexpr int kSmallestWidth = 64;
-// A livery is unwrapped, so it is this much wider than its car appears.
-constexpr float kUnwrapping = 1.5f;
+constexpr float kUnwrapping = 1.2f; // a livery is wider than its car appears
+constexpr float kSlack = 1.2f;
+constexpr float kCrowdWidth = 512; // the most for all but the two liveries that loom largest
 constexpr int kSupersampling = 2;
 
 /// The colour of a list that is one opaque, untextured rectangle over the whole picture.
@@ -48,9 +49,11 @@ void TextureBaker::Refresh(const Frame& frame, int picture_height) {
         if (entry == shown.end()) entry = shown.emplace(entry, texture, 0.0f);
         entry->second = std::max(entry->second, item.screen_share);
     }
-    // However near the camera comes, no more of a car than fills the picture can be seen at once.
-    for (const auto& [texture, share] : shown)
-        Refresh(texture, std::min(share, 1.4f) * static_cast<float>(picture_height) * kUnwrapping);
+    std::ranges::sort(shown, std::greater{}, &std::pair<TextureRef, float>::second);
+    for (std::size_t rank = 0; rank < shown.size(); ++rank) {
+        const float seen_width = shown[rank].second * static_cast<float>(picture_height) * kUnwrapping;
+        Refresh(shown[rank].first, rank < 2 ? seen_width : std::min(seen_width, kCrowdWidth));
+    }
 }
 
 void TextureBaker::Refresh(const DrawList& list) {
@@ -69,8 +72,9 @@ void TextureBaker::Refresh(const TextureRef& texture, float seen_width) {
     }
 
     const glm::ivec2 size = copy.plain_color ? glm::ivec2{1} : SizeFor(*source, seen_width);
-    // One size too large is kept, or a car on the threshold would be baked again and again.
-    if (current && copy.target && (copy.target->Size().x == size.x || copy.target->Size().x == size.x * 2)) return;
+    // It shrinks later than it grows, or a car on the threshold would be baked again and again.
+    const int kept = current && copy.target ? copy.target->Size().x : 0;
+    if (kept == size.x || kept == SizeFor(*source, seen_width * kSlack).x) return;
     if (!copy.target) copy.target.emplace();
     std::visit([&](const auto& content) { Bake(content, *copy.target, size); }, source->Recorded());
     gpu_.Bind(0, *copy.target);
