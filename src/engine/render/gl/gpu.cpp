@@ -1,7 +1,6 @@
 #include "engine/render/gl/gpu.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <string_view>
 
@@ -130,7 +129,7 @@ void Gpu::Upload(const TextureRef& texture, const Bitmap& texels) {
     const TextureOptions& options = texture->Options();
     TextureCopy& copy = CopyOf(texture);
     copy.revision = texture->Revision();
-    const int levels = options.mipmaps ? std::bit_width<unsigned>(std::max(texels.width, texels.height)) : 1;
+    const int levels = options.mipmaps ? MipmapLevels(texels.width, texels.height) : 1;
     glBindTexture(GL_TEXTURE_2D, copy.image.Name());
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texels.width, texels.height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texels.width, texels.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+#include <bit>
 #include <utility>
 
 namespace sidestreet::gl {
@@ -33,5 +34,9 @@ using Framebuffer = Object<&glGenFramebuffers, &glDeleteFramebuffers>;
 using Image = Object<&glGenTextures, &glDeleteTextures>;
 using Renderbuffer = Object<&glGenRenderbuffers, &glDeleteRenderbuffers>;
 using VertexArray = Object<&glGenVertexArrays, &glDeleteVertexArrays>;
+
+inline int MipmapLevels(int width, int height) {
+    return std::bit_width(static_cast<unsigned>(width | height));
+}
 
 } // namespace sidestreet::gl

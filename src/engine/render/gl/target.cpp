@@ -20,7 +20,8 @@ void Target::Shape(const Format& format) {
     format_ = format;
 
     glBindTexture(GL_TEXTURE_2D, picture_.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, format.size.x, format.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexStorage2D(GL_TEXTURE_2D, format.mipmaps ? MipmapLevels(format.size.x, format.size.y) : 1, GL_RGBA8,
+                   format.size.x, format.size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -13,6 +13,7 @@ public:
         glm::ivec2 size{0};
         bool depth = false;
         bool multisampled = false;
+        bool mipmaps = false; // room for them
 
         bool operator==(const Format&) const = default;
     };

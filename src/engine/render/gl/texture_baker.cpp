@@ -83,7 +83,7 @@ void TextureBaker::Refresh(const TextureRef& texture, float seen_width) {
 
 void TextureBaker::Bake(const DrawList& list, Target& target, glm::ivec2 size) {
     Refresh(list);
-    target.Shape({.size = size});
+    target.Shape({.size = size, .mipmaps = true});
     target.Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -100,7 +100,7 @@ void TextureBaker::Bake(const Snapshot& snapshot, Target& target, glm::ivec2 siz
     large.Bind();
     world_.Draw(frame, kClear);
     large.Resolve();
-    target.Shape({.size = size});
+    target.Shape({.size = size, .mipmaps = true});
     post_.Copy(large, target);
 }
 
