@@ -72,3 +72,10 @@ void Window::Close() {
 }
 
 } // namespace sidestreet
+
+#ifdef __SANITIZE_ADDRESS__
+// What a graphics driver keeps in its globals would look leaked once it is unloaded, so it stays loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
