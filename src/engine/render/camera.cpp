@@ -26,10 +26,6 @@ Vec3 Camera::ToScreen(Vec3 world) const {
     return ToViewport(world) * Vec3{Device::Current().screen_size, 1.0f};
 }
 
-Vec3 Camera::DirectionThrough(Vec2 pixel) const {
-    return GetView().DirectionThrough(pixel / Device::Current().screen_size);
-}
-
 bool Camera::Sees(const Bounds& box) const {
     // Traffic asks this of every car in every step, nearly always of an unchanged view.
     if (const View view = GetView(); !frustum_ || frustum_->first != view) frustum_.emplace(view, Frustum{view});

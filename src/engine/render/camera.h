@@ -24,8 +24,6 @@ public:
     Vec3 ToViewport(Vec3 world) const;
     /// The same with x and y in pixels.
     Vec3 ToScreen(Vec3 world) const;
-    /// The unit direction from the camera through a pixel.
-    Vec3 DirectionThrough(Vec2 pixel) const;
     /// Whether the box lies in or crosses the view; what stands in front of it does not count.
     bool Sees(const Bounds& box) const;
 

@@ -40,16 +40,4 @@ void Material::SetTexture(std::string_view slot, TextureRef value) {
     this->*Field(kTextureSlots, slot) = std::move(value);
 }
 
-Color Material::GetColor(std::string_view slot) const {
-    return this->*Field(kColorSlots, slot);
-}
-
-float Material::GetFloat(std::string_view slot) const {
-    return this->*Field(kFloatSlots, slot);
-}
-
-TextureRef Material::GetTexture(std::string_view slot) const {
-    return this->*Field(kTextureSlots, slot);
-}
-
 } // namespace sidestreet

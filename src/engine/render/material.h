@@ -46,9 +46,6 @@ struct Material {
     void SetColor(std::string_view slot, const Color& value);
     void SetFloat(std::string_view slot, float value);
     void SetTexture(std::string_view slot, TextureRef value);
-    Color GetColor(std::string_view slot) const;
-    float GetFloat(std::string_view slot) const;
-    TextureRef GetTexture(std::string_view slot) const;
 };
 
 } // namespace sidestreet

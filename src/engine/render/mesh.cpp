@@ -109,26 +109,6 @@ Mesh WithNormals(const Mesh& mesh, float crease_degrees) {
     return result;
 }
 
-Mesh Simplified(const Mesh& mesh, float share, float max_error) {
-    Mesh source = mesh;
-    Weld(source);
-    Mesh result{.vertices = source.vertices, .indices = {}, .submeshes = {}, .bounds = source.bounds};
-    for (const Submesh& submesh : source.submeshes) {
-        std::vector<std::uint32_t> kept(submesh.index_count);
-        if (!kept.empty()) {
-            const auto target = static_cast<std::size_t>(static_cast<float>(kept.size()) * share);
-            kept.resize(meshopt_simplify(kept.data(), &source.indices[submesh.first_index], kept.size(),
-                                         &source.vertices[0].position.x, source.vertices.size(), sizeof(Vertex), target,
-                                         max_error, meshopt_SimplifyLockBorder, nullptr));
-        }
-        result.submeshes.push_back(
-            {static_cast<std::uint32_t>(result.indices.size()), static_cast<std::uint32_t>(kept.size())});
-        result.indices.insert(result.indices.end(), kept.begin(), kept.end());
-    }
-    Weld(result);
-    return result;
-}
-
 MeshRef Share(Mesh mesh) {
     if (mesh.submeshes.empty()) mesh.submeshes.push_back({0, static_cast<std::uint32_t>(mesh.indices.size())});
     // Welding numbers the vertices in order of first use, which is the order that the vertex cache wants.

@@ -50,10 +50,6 @@ void FitBounds(Mesh& mesh);
 /// every face flat. Faces meet wherever their corners share a position, whatever their colours, uvs and submeshes.
 Mesh WithNormals(const Mesh& mesh, float crease_degrees);
 
-/// A low-detail twin with about `share` of the triangles, or more where fewer would move the surface by over
-/// `max_error` of the mesh's size. Open edges and uv seams hold, so smooth, welded meshes shrink best.
-Mesh Simplified(const Mesh& mesh, float share, float max_error = 0.02f);
-
 /// Merges equal vertices, fits the bounds and freezes the result. Triangles keep their order.
 MeshRef Share(Mesh mesh);
 

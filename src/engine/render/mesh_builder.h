@@ -87,7 +87,7 @@ public:
     /// Visits the vertices from `first` on, already transformed: to bake shading, project uvs or bend a shape.
     void Edit(std::uint32_t first, const std::function<void(Vertex&)>& edit);
 
-    /// The mesh so far, for further work such as `WithNormals` or `Simplified`.
+    /// The mesh so far, for further work such as `WithNormals`.
     Mesh ToMesh() const;
     MeshRef Build() const { return Share(ToMesh()); }
 

@@ -17,17 +17,26 @@ void AskForOpenGlEs3() {
 
 /// With no display SDL falls back on a driver that shows nothing, which is of no use to a player unless asked for.
 bool FellBackToOffscreen() {
-    return SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// Wayland's library prints an error of its own when it is tried where it cannot possibly work.
+void SkipWaylandIfAbsent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
+#endif
 }
 
 } // namespace
 
 Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SkipWaylandIfAbsent();
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-    if (FellBackToOffscreen()) {
+    if (!options.offscreen && FellBackToOffscreen()) {
         Close();
         throw std::runtime_error("Cannot open a window: there is no display");
     }

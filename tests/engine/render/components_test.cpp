@@ -19,7 +19,7 @@ TEST(Camera, ProjectsFromTheBottomLeftAndBackAgain) {
     const Vec3 ahead_right_and_above{10, 6, -10};
     const Vec3 pixel = camera.ToScreen(ahead_right_and_above);
     EXPECT_LT(glm::distance(pixel, Vec3{750, 375, 10}), 0.01f);
-    EXPECT_LT(Angle(camera.DirectionThrough(Vec2{pixel}), ahead_right_and_above - Vec3{0, 1, 0}), 0.1f);
+    EXPECT_LT(Angle(camera.GetView().DirectionThrough({0.75f, 0.75f}), ahead_right_and_above - Vec3{0, 1, 0}), 0.1f);
     EXPECT_LT(camera.ToViewport({-5, 1, 0}).z, 0);
 }
 

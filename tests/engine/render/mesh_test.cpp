@@ -103,13 +103,5 @@ TEST(Mesh, NormalsBlendOnlyBelowTheCreaseAngle) {
         EXPECT_NEAR(glm::dot(vertex.normal, vertex.position), 1, 1e-4f);
 }
 
-TEST(Mesh, ASimplifiedTwinKeepsItsSize) {
-    MeshBuilder ball;
-    ball.Ellipsoid({}, Vec3{1}, 48, 24);
-    const MeshRef twin = Share(Simplified(ball.ToMesh(), 0.25f));
-    EXPECT_LT(twin->TriangleCount(), ball.TriangleCount() / 2);
-    EXPECT_NEAR(twin->bounds.size().x, 2, 0.1f);
-}
-
 } // namespace
 } // namespace sidestreet
