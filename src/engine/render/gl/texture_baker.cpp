@@ -96,7 +96,8 @@ void TextureBaker::Bake(const Snapshot& snapshot, Target& target, glm::ivec2 siz
     Refresh(frame, size.y);
     // Sampled as the world is, or a software rasteriser would compile every shader a second time.
     Target large;
-    large.Shape({.size = size * kSupersampling, .depth = true, .multisampled = scene_.Multisampled()});
+    const bool multisampled = scene_.Multisampled();
+    large.Shape({.size = multisampled ? size : size * kSupersampling, .depth = true, .multisampled = multisampled});
     large.Bind();
     world_.Draw(frame, kClear);
     large.Resolve();
