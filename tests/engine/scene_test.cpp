@@ -122,7 +122,7 @@ TEST_F(SceneTest, StepsComeFiftyASecondAndASlowFrameOwesOnlyAFew) {
     engine.Run(10);
     EXPECT_EQ(steps, 500);
     engine.Frame(30);
-    EXPECT_EQ(steps, 505);
+    EXPECT_EQ(steps, 515);
 }
 
 TEST_F(SceneTest, AStepsMoveIsDrawnPartWayButATeleportIsNot) {

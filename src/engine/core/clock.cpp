@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kExactStep = 0.02;
 // A longer frame slows the game down rather than owing ever more steps.
-constexpr double kLongestFrame = 0.1;
+constexpr double kLongestFrame = 0.3;
 constexpr double kRounding = 1e-9;
 
 } // namespace
