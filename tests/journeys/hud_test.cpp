@@ -139,6 +139,23 @@ TEST_F(HudJourney, TouchesOrTiltAloneScoreADriftAndBankIt) {
     }
 }
 
+TEST_F(HudJourney, NoInputOutlastsItsControl) {
+    Prepare(Os::kAndroid);
+    StartDrive();
+    ToggleOption("SetAccelerometerMode");
+    game->Tilt(0.5f);
+    game->Run(0.1);
+    ASSERT_GT(car().inputs.SteerValue, 0.5);
+    ToggleOption("SetAccelerometerMode");
+    EXPECT_EQ(car().inputs.SteerValue, 0) << "the last tilt";
+
+    game->Down("SetGas:1", 1);
+    game->Run(0.1);
+    ASSERT_EQ(car().inputs.ThrottleValue, 1);
+    Pause();
+    EXPECT_EQ(car().inputs.ThrottleValue, 0) << "the pedal is hidden under the finger";
+}
+
 TEST_F(HudJourney, EveryControlIsLargeReachableAndClearOfTheBannerAtAnyShape) {
     for (const Os os : {Os::kLinux, Os::kAndroid}) {
         Prepare(os);

@@ -44,6 +44,7 @@ void DriveControls::SetManualGearbox() {
 void DriveControls::SetAccelerometerMode() {
     if (!game_.car) return;
     game_.car->ChangeControlsMode();
+    SetSteering(0); // or the last tilt would go on steering until an arrow is touched
     SaveBridge::SetIntOP(kControlsModeKey, game_.car->player.ControlsMode);
     SetControlsUI();
 }

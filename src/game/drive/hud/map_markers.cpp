@@ -118,9 +118,9 @@ void MapMarkers::ClearEventMarkers() {
     mapEnevtsUI.clear();
 }
 
-void MapMarkers::ShowEventMarkers(bool shown) {
+void MapMarkers::HideEventMarkers() {
     for (Node* parent : {&*map_events, &*far_events}) {
-        for (int i = 1; i < parent->child_count(); ++i) parent->child(i).SetActive(shown);
+        for (int i = 1; i < parent->child_count(); ++i) parent->child(i).SetActive(false);
     }
 }
 

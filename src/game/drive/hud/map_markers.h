@@ -41,7 +41,7 @@ public:
     /// Adds the next invitation's marker and its arrow at the map's edge.
     void AddEventMarkers(const MapEvent& evnt, Color color, bool bossEvent);
     void ClearEventMarkers();
-    void ShowEventMarkers(bool shown);
+    void HideEventMarkers();
 
     /// Puts a marker on each of the running race's checkpoints.
     void PlaceCheckpoints();

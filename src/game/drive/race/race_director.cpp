@@ -52,7 +52,7 @@ void RaceDirector::StartRace() {
     LineUp();
 
     game_.map.PlaceCheckpoints();
-    game_.map.ShowEventMarkers(false);
+    game_.map.HideEventMarkers();
     const float intro_seconds = game_.sinematicCameraController->GetAnimationTime(IntroIndex());
     countdown_ = game_.Start(StartRaceWithDelay(intro_seconds + kLineUpSeconds));
     intro_ = game_.Start(StartSinematicIntro(kLineUpSeconds));
