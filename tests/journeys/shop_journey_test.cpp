@@ -103,6 +103,23 @@ TEST_F(ShopJourney, EachBoxGivesTheThreePrizesThatItsReelStoppedOn) {
     }
 }
 
+TEST_F(ShopJourney, RimsWonWhileTheyAreTriedOnAreNotPaidFor) {
+    EnterGarage();
+    Tap({"GoCustomization", "GoWheels", "NextSlot"});
+    const std::vector<Prize> prizes = menu().GetPrizes(BoxType::Small);
+    menu().Win_Prize(*std::ranges::find(prizes, "Wheels 2", &Prize::prizeName));
+    EXPECT_EQ(game->Text("part_price_text"), "FREE");
+    Tap({"InstallPart"});
+    EXPECT_EQ(Int("Bank"), 1000);
+}
+
+TEST_F(ShopJourney, AFirstCarThatWasWonGivesTheCarScreenItsBackButton) {
+    SaveBridge::DeleteKeyOP("NewCar");
+    EnterGarage();
+    Tap({"SelectCar", "GoCars"});
+    EXPECT_TRUE(game->Reachable("Back"));
+}
+
 TEST_F(ShopJourney, ASaleOpensHalvesAPriceAndEnds) {
     SaveBridge::SetIntOP("Bank", 500'000);
     EnterGarage();

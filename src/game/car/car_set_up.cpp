@@ -16,8 +16,10 @@ namespace {
 constexpr Vec3 kCentreOfMass{0, -0.44f, 0.1f};
 constexpr Vec3 kBotCentreOfMass{0, -0.45f, 0};
 
-int SavedInt(const std::string& key) {
-    return SaveBridge::GetIntOP(key, 0);
+/// Held to what can still be driven, which is far beyond what the garage sells.
+int SavedTuning(const std::string& key) {
+    constexpr int kMost = 1000;
+    return std::clamp(SaveBridge::GetIntOP(key, 0), 0, kMost);
 }
 
 } // namespace
@@ -86,13 +88,13 @@ void Car::SetUpCar() {
 }
 
 void Car::SetPower() {
-    engine.SetPower(SavedInt(keys().PowerIncrease()));
-    nitro.SetPower(SavedInt(keys().NOS_Power()));
+    engine.SetPower(SavedTuning(keys().PowerIncrease()));
+    nitro.SetPower(SavedTuning(keys().NOS_Power()));
 }
 
 void Car::SetSpecs() {
-    chassis.SetSpecs(*this, SavedInt(keys().BrakePower()), SavedInt(keys().WeightReduce()));
-    tyres.SetSpecs(SavedInt(keys().GripIncrease()));
+    chassis.SetSpecs(*this, SavedTuning(keys().BrakePower()), SavedTuning(keys().WeightReduce()));
+    tyres.SetSpecs(SavedTuning(keys().GripIncrease()));
 }
 
 void Car::AddSmoke() {

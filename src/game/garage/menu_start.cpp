@@ -56,7 +56,7 @@ void Menu::OnStart() {
     modes.main_mode = true;
     orbit.Start();
     lobby.Start();
-    bank = SaveBridge::GetIntOP(keys::kBank, 0);
+    bank = std::max(SaveBridge::GetIntOP(keys::kBank, 0), 0);
     ResetBank();
 
     if (garage_slots::FirstCarBought()) {

@@ -14,6 +14,12 @@ Vec3 SavedRgb(const std::string& key) {
     return SaveBridge::GetVector3OP(key, {});
 }
 
+/// The first rim in place of one that does not exist: a negative index would take the wheels off the car.
+int SavedRim(const Car& car, std::string_view axle) {
+    const int rim = SaveBridge::GetIntOP(car.keys().Wheel(axle), 0);
+    return rim >= 0 && rim < car.rig.Corners().front().wheel.RimCount() ? rim : 0;
+}
+
 } // namespace
 
 void SavedLooks::WriteStockValues() const {
@@ -87,7 +93,7 @@ void SavedLooks::SetMyWheels() {
     const CarKeys keys = car_.keys();
     for (const bool front : {true, false}) {
         const std::string_view axle = front ? CarKeys::kFront : CarKeys::kRear;
-        SetAxleRims(front, SaveBridge::GetIntOP(keys.Wheel(axle), 0));
+        SetAxleRims(front, SavedRim(car_, axle));
         SetAxleColor(front, ClampLength(SavedRgb(keys.WheelColor(axle)), kBrightestRim));
     }
     LoadWheelsAdjust();
@@ -106,7 +112,7 @@ void SavedLooks::SetWheelData() {
                                    .rear_spacer = saved(keys.Spacer(CarKeys::kRear)),
                                    .rear_height = saved(keys.Height(CarKeys::kRear)),
                                    .rear_radius = saved(keys.Radius(CarKeys::kRear)),
-                                   .wheels_index = SaveBridge::GetIntOP(keys.Wheel(CarKeys::kFront), 0)};
+                                   .wheels_index = SavedRim(car_, CarKeys::kFront)};
 }
 
 void SavedLooks::SetAxleRims(bool front, int index) {

@@ -13,6 +13,8 @@
 namespace sidestreet {
 namespace {
 
+constexpr int kMostLaps = 4;
+
 /// The table is written once, so its indices may come from a city with longer lists.
 int Wrapped(int index, int count) {
     return (index % count + count) % count;
@@ -27,7 +29,7 @@ void Invitations::WriteTableOnce() {
         SaveBridge::SetIntOP(EventKey(i, "Reward"), Random::Range(0, 3) * 50 + i * 30 + 500);
         SaveBridge::SetColorOP(EventKey(i, "Color"), Color::FromHsv(Random::Range(0.0f, 1.0f), 1, 1));
         SaveBridge::SetIntOP(EventKey(i, "Race"), Random::Range(0, static_cast<int>(Races.size())));
-        SaveBridge::SetIntOP(EventKey(i, "RaceLaps"), Random::Range(2, 5));
+        SaveBridge::SetIntOP(EventKey(i, "RaceLaps"), Random::Range(2, kMostLaps + 1));
     }
     SaveBridge::SetIntOP("NewEvents", 1);
 }
@@ -51,7 +53,7 @@ void Invitations::Offer(int event_index, bool boss) {
     const int race = Wrapped(stored("Race"), static_cast<int>(Races.size()));
     const Color color = boss ? bossEventColor : SaveBridge::GetColorOP(EventKey(event_index, "Color"), kClear);
     AddEvent(event_index, pose, color, boss ? "BOSS" : Races[race]->race_type, std::max(stored("Reward"), 0), race,
-             stored("RaceLaps"), boss);
+             std::clamp(stored("RaceLaps"), 1, kMostLaps), boss);
 }
 
 void Invitations::AddEvent(int event_index, int pose, Color color, const std::string& type, int reward, int race,

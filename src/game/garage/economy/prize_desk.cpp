@@ -73,6 +73,10 @@ void PrizeDesk::Win_Prize(const Prize& prize) {
     } else {
         GrantStage(car, prize);
     }
+
+    // A box can be opened over a preview, which the prize has just replaced and may have made free.
+    if (menu_.modes.customization_part_mode) menu_.parts.ResetSlot();
+    if (menu_.modes.paint_mode) menu_.paint.ResetColor();
 }
 
 void PrizeDesk::GrantStage(const CarKeys& car, const Prize& prize) {

@@ -32,7 +32,6 @@ void CarMarket::GoCars() {
 void CarMarket::GoNewCars(int carIndex) {
     // The sale popup can lie over any screen, whose car is about to be swapped.
     menu_.CloseScreens();
-    menu_.CarsMenu->At("back").SetActive(garage_slots::FirstCarBought());
     Open(true, carIndex);
 }
 
@@ -48,6 +47,7 @@ void CarMarket::Open(bool market, int index) {
     menu_.modes.main_mode = false;
     menu_.modes.cars_mode = true;
     new_car_mode = market;
+    menu_.CarsMenu->At("back").SetActive(garage_slots::FirstCarBought());
     market_header->SetActive(market);
     garage_header->SetActive(!market);
 
@@ -131,7 +131,6 @@ void CarMarket::AcceptCarPurchasing() {
     SetNewCar(model);
     garage_slots::MarkFirstCarBought();
     menu_.ShowHint(model + " bought!");
-    menu_.CarsMenu->At("back").SetActive(true);
     menu_.Back();
 }
 
@@ -155,7 +154,7 @@ void CarMarket::UnlockCarVideoReward() {
 }
 
 int CarMarket::AdViewsCounter() const {
-    return SaveBridge::GetIntOP(AdViewsKey(*menu_.car), 0);
+    return std::max(SaveBridge::GetIntOP(AdViewsKey(*menu_.car), 0), 0);
 }
 
 void CarMarket::SetAdViewsCounter(int views) {

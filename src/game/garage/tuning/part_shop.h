@@ -24,6 +24,8 @@ public:
     void GoWheels();
     void NextSlot() { Browse(c_slot + 1); }
     void PrevSlot() { Browse(c_slot - 1); }
+    /// Tries the chosen variant or rim on the car, and shows its price.
+    void ResetSlot();
     void InstallPart();
     /// Puts what is saved back on the car.
     void Close();
@@ -46,7 +48,6 @@ private:
 
     void OpenCarousel(const std::string& saved_choice);
     void Browse(int slot);
-    void ResetSlot();
     void PreviewVariant();
     void PreviewRim();
     void Dissolve_FX(float intensity);
