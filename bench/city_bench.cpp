@@ -39,8 +39,7 @@ void GoDowntown(Session& session, int quality) {
     session.game.Render(0.2);
 }
 
-/// From nothing to the garage's first finished picture, the launch screen's own wait aside. Art that an earlier
-/// benchmark built is not built again, and memory is the whole process's: for those, run a benchmark by itself.
+/// From nothing to the garage's first finished picture, the launch screen's own wait aside.
 void StartToGarage(benchmark::State& state) {
     for (auto _ : state) {
         Session session;
