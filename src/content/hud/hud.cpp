@@ -64,13 +64,18 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     game.race.race_title = AddHeadline(driving, "race_title");
     Node& top_bar = AddTopBar(driving, game);
 
-    AddTutorial(driving, screens, game);
+    // Popups that open together take turns, so that one never shows round the edges of another.
+    Node& after_rating = AddRect(screens, "after_rating");
+    AddTutorial(driving, AddRect(after_rating, "holder"), game);
     AddBigMap(screens, game);
     AddTeleportDialog(screens, game);
     AddPauseMenu(screens, game);
-    AddLevelPopups(screens, level);
+    Node& after_advice = AddRect(screens, "after_advice");
+    AddLevelPopups(AddRect(after_advice, "holder"), level);
     AddEnginePopup(screens, game);
     game.rateUsWindow = BuildRateUsWindow(screens);
+    after_rating.Add<ShownWith>(game.rateUsWindow->node(), true);
+    after_advice.Add<ShownWith>(*game.results.engine_popup, true);
 
     AddPhotoMode(top_bar, screens, game, camera);
     const LoadingOverlay loading = AddLoadingOverlay(canvas);

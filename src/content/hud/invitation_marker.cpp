@@ -3,6 +3,7 @@
 #include "content/art/theme.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_text.h"
@@ -16,6 +17,8 @@ constexpr float kRadius = 7;   // m
 constexpr float kLift = 0.07f; // m above the road
 constexpr float kSignHeight = 5.4f;
 constexpr float kDegreesPerSecond = 24;
+constexpr float kSignGoneAt = 11;  // m from the camera
+constexpr float kSignWholeAt = 22; // m
 
 /// A point of a profile that is turned about the upright axis.
 struct Rim {
@@ -78,7 +81,8 @@ MeshRef SignMesh() {
     return sign;
 }
 
-/// Gives the marker the colour that its invitation has on the map, and keeps the ring turning.
+/// Gives the marker the colour that its invitation has on the map, and keeps the ring turning. The sign shrinks away
+/// as the camera comes under it, where it would fill the top of the screen.
 class InvitationLook : public Component {
 public:
     void OnStart() override {
@@ -88,9 +92,16 @@ public:
             if (renderer) renderer->ForMaterialsNamed("Tint", [&](Material& material) { material.color = color; });
         });
     }
-    void OnFrame() override { ring->Rotate({0, kDegreesPerSecond * Clock::Delta(), 0}); }
+    void OnFrame() override {
+        ring->Rotate({0, kDegreesPerSecond * Clock::Delta(), 0});
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const float distance = glm::distance(camera->node().position(), sign->position());
+        sign->SetLocalScale(Lerp(0.001f, 1.0f, Clamp01((distance - kSignGoneAt) / (kSignWholeAt - kSignGoneAt))));
+    }
 
     Handle<Node> ring;
+    Handle<Node> sign;
 };
 
 ui::WorldText& AddLine(Node& sign, std::string name, float height, const ui::TextStyle& style) {
@@ -120,7 +131,9 @@ void BuildInvitationMarker(Node& root) {
     Node& ring = root.AddChild("ring");
     ring.Add<MeshRenderer>(RingMesh(), light);
     root.AddChild("beacon").Add<MeshRenderer>(BeaconMesh(), light);
-    root.Add<InvitationLook>().ring = ring;
+    auto& look = root.Add<InvitationLook>();
+    look.ring = ring;
+    look.sign = sign;
 }
 
 } // namespace sidestreet::content

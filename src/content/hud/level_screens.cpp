@@ -1,3 +1,5 @@
+#include "content/art/goods_art.h"
+#include "content/art/showpieces.h"
 #include "content/hud/followers.h"
 #include "content/hud/screens.h"
 #include "engine/core/device.h"
@@ -20,7 +22,7 @@ void AddLevelTutorial(Node& parent, GameLevelUI& level) {
     const Dialog dialog = AddDialog(parent, "tutorialPopup", "HOW TO DRIFT", "school", {620, 376});
     level.tutorialPopup = dialog.root;
     AddSteps(dialog.body, {{"local_parking", theme::kGold,
-                            Device::IsPhone() ? "Pick up speed, steer, and tap the handbrake to slide."
+                            Device::IsPhone() ? "Pick up speed, steer, and tap <b>E-BRAKE</b> to slide."
                                               : "Pick up speed, steer, and tap <b>SPACE</b> to slide."},
                            {"swap_horiz", theme::kAccent, "Swing from side to side to raise your combo."},
                            {"timer", theme::kCool, "Reach the target before the time runs out."}});
@@ -38,7 +40,7 @@ void AddWinPopup(Node& parent, GameLevelUI& level) {
     const Place picture = At(kTop, {0, -14}, {200, 130});
 
     Node& coins = add_card("coins");
-    AddIcon(AddRect(coins, "picture", picture), "paid", Sized({112, 112}), theme::kGold);
+    AddShowpiece(coins, At(kTop, {0, -4}, {160, 160}), goods::Coins(1), theme::kGold);
     level.coinsRewardText =
         AddLabel(coins, "coinsRewardText", "", BottomStrip(12, 46, 12), theme::kTitle.Centered().Colored(theme::kGold));
 

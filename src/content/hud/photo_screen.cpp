@@ -37,6 +37,11 @@ void AddPhotoControls(Node& canvas, PhotoMode& photo) {
     AddKeyHint(row, "SHIFT", "FAST");
     AddKeyHint(row, "B", "BACK TO START");
     holder.Add<ShownWith>(*photo.UIToHide, true);
+
+    // The HUD takes that row's place, but the way back to the pointer must stay in sight.
+    Node& beside_hud = AddRect(screen, "pointer_hint");
+    AddKeyHint(AddRow(beside_hud, "row", At(kBottom, {140, theme::kMargin}, {300, 30}), 0.5f, 6), "C", "FLY / POINTER");
+    beside_hud.Add<ShownWith>(*photo.UIToHide);
 }
 
 void AddPhotoTutorial(Node& canvas, PhotoMode& photo) {
@@ -48,8 +53,8 @@ void AddPhotoTutorial(Node& canvas, PhotoMode& photo) {
                                {"pinch", theme::kGold, "Spread two fingers to fly forward, pinch to fly back."}});
     } else {
         AddSteps(dialog.body,
-                 {{"mouse", theme::kCool, "Press <b>C</b> to look with the mouse, and again for the pointer."},
-                  {"keyboard", theme::kAccent, "Fly with <b>W A S D</b>, rise with <b>Q</b>, sink with <b>E</b>."},
+                 {{"mouse", theme::kCool, "Press <b>C</b> to start flying, and again for the pointer."},
+                  {"keyboard", theme::kAccent, "The mouse looks, <b>W A S D</b> move, <b>Q</b> rises, <b>E</b> sinks."},
                   {"bolt", theme::kGold, "Hold <b>SHIFT</b> to hurry. <b>B</b> goes back to the start."}});
     }
     AddButton(dialog.buttons, {"SkipTutorial", [&photo] { photo.SkipTutorial(); }}, "GOT IT", "check", Sized({240, 56}),

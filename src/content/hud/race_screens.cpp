@@ -73,6 +73,7 @@ void AddEnginePopup(Node& parent, Gameplay_UI& game) {
     const Dialog dialog = AddDialog(parent, "engine_popup", "NEED MORE POWER?", "speed", {580, 320});
     RaceResults& results = game.results;
     results.engine_popup = dialog.root;
+    ui::SetAnchoredPosition(dialog.sheet, {0, -40}); // clear of the result's headline
     AddIcon(dialog.body, "build_circle", At(kMidLeft, {8, 0}, {104, 104}), theme::kAccent);
     AddLabel(dialog.body, "advice",
              "A stronger engine makes all the difference. Upgrade yours in the garage and come back faster.",

@@ -29,10 +29,13 @@ void AddTutorial(Node& hint_parent, Node& dialog_parent, Gameplay_UI& game) {
     tutorial.tutorialText->style = theme::kHeading.Sized(19).Centered();
 
     const Dialog dialog =
-        AddDialog(dialog_parent, "tutorialDialog", "WELCOME TO THE STREETS", "waving_hand", {620, 376});
+        AddDialog(dialog_parent, "tutorialDialog", "WELCOME TO THE STREETS", "waving_hand", {620, 442});
     tutorial.tutorialDialog = dialog.root;
+    const char* how_to_drift = Device::IsPhone() ? "Tap <b>E-BRAKE</b> in a bend to drift."
+                                                 : "Drive with <b>W A S D</b>. Tap <b>SPACE</b> in a bend to drift.";
     AddSteps(dialog.body, {{"navigation", theme::kCool, "Follow the arrow to your first race."},
                            {"sports_score", theme::kAccent, "Stop in the glowing ring to take up the challenge."},
+                           {"local_parking", theme::kCool, how_to_drift},
                            {"paid", theme::kGold, "Wins and drifts earn coins for the garage."}});
     ui::Button& go =
         AddButton(dialog.buttons, Dismiss(dialog.root), "LET'S GO", "check", Sized({260, 56}), Look::kPrimary);

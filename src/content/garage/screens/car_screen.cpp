@@ -59,6 +59,10 @@ void AddWaysOn(Node& page, Menu& menu) {
 
     market.garage_header = AddRect(page, "garage");
     AddHeaderTitle(*market.garage_header, "MY GARAGE");
+    // Without it, the figure over SELECT reads as a price to pay.
+    AddLabel(*market.garage_header, "value_caption", "YOURS, AND WORTH",
+             At(kBottomRight, {-kEdge, 136}, {kSideButton.x, 22}),
+             theme::kCaption.Sized(14).Colored(kWhite).RightAligned().Shadowed());
     const Action shop{"GoNewCars:0", [&market] { market.GoNewCars(0); }};
     market.card.new_cars_button = AddButton(page, shop, "MARKET", "storefront", place).node();
 
