@@ -2,6 +2,7 @@
 #include "content/cars/catalogue.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "game/common/event_keys.h"
 #include "game/common/tags.h"
 #include "game/traffic/traffic_controller.h"
 #include "support/racing_test.h"
@@ -69,16 +70,20 @@ TEST_F(FreeRoam, ATestDriveSparesAnEmptySlotAndTheTutorialAndEndsInTheGarage) {
 TEST_F(FreeRoam, TheTutorialWaitsForADriveThatOffersASprint) {
     EnterCity();
     SaveBridge::DeleteKeyOP("tutorialCompleted");
-    const auto offer_only = [&](std::string_view type) {
-        const auto& courses = content::GetCityLayout().courses;
-        const int course = std::ranges::find(courses, type, &content::Course::type) - courses.begin();
-        for (int i = 0; i < 5; ++i) SaveBridge::SetIntOP("Event" + std::to_string(i) + "Race", course);
-        EnterCity();
-    };
-    offer_only("Circuit");
+    constexpr int kCircuit = 1;
+    for (int i = 0; i < 5; ++i) SaveBridge::SetIntOP(EventKey(i, "Race"), kCircuit);
+    EnterCity();
     EXPECT_FALSE(SaveBridge::HasKeyOP("tutorialCompleted"));
 
-    offer_only("Sprint");
+    game->Tap("Pause");
+    game->Run(0.5);
+    EXPECT_FALSE(game->Reachable("TryStartTutorioal"));
+    OfferCourse(0); // a sprint, as the next invitation after a win may be
+    game->Run(0.1);
+    EXPECT_TRUE(game->Reachable("TryStartTutorioal"));
+
+    game->Tap("Restart");
+    game->Run(0.5);
     EXPECT_TRUE(SaveBridge::GetBoolOP("tutorialCompleted", false));
     game->Tap("Dismiss");
     EXPECT_TRUE(hud().race.gps_arrow->active());

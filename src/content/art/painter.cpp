@@ -166,12 +166,6 @@ Painter& Painter::Fill(const Paint& paint) {
     return *this;
 }
 
-Painter& Painter::FillEvenOdd(const Paint& paint) {
-    Save();
-    cairo_set_fill_rule(cairo_.get(), CAIRO_FILL_RULE_EVEN_ODD);
-    return Fill(paint).Restore();
-}
-
 Painter& Painter::Stroke(const Paint& paint, float width, Ends ends, std::vector<double> dashes) {
     cairo_t* cairo = cairo_.get();
     Use(paint);

@@ -68,8 +68,6 @@ public:
 
     enum class Ends { kRound, kSquare };
     Painter& Fill(const Paint& paint);
-    /// Where shapes overlap, they leave a hole.
-    Painter& FillEvenOdd(const Paint& paint);
     Painter& Stroke(const Paint& paint, float width, Ends ends = Ends::kRound, std::vector<double> dashes = {});
     Painter& Erase();
     Painter& EraseStroke(float width);

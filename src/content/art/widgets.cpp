@@ -121,23 +121,4 @@ ui::Image& AddGauge(Node& parent, std::string name, const Place& place, Color co
     return AddShape(node, "bar", {kBottomLeft, kTopRight, kMidLeft, {}, {}}, color, kGroove);
 }
 
-Sprite IconSprite(std::string_view icon) {
-    constexpr int kSide = 192;
-    static std::map<std::string, Sprite, std::less<>> sprites;
-    if (const auto found = sprites.find(icon); found != sprites.end()) return found->second;
-
-    const auto paint = [code = ui::DecodeUtf8(ui::IconText(icon)).front()] {
-        const ui::GlyphBitmap glyph = ui::RasterizeGlyph(ui::FindGlyph(code, false), kSide);
-        Bitmap picture = ui::ClearWhite(kSide, kSide);
-        const int top = kSide - glyph.bottom - glyph.bitmap.height;
-        for (int y = std::max(0, -top); y < std::min(glyph.bitmap.height, kSide - top); ++y) {
-            for (int x = std::max(0, -glyph.left); x < std::min(glyph.bitmap.width, kSide - glyph.left); ++x) {
-                picture.Pixel(glyph.left + x, top + y)[3] = glyph.bitmap.Pixel(x, y)[3];
-            }
-        }
-        return picture;
-    };
-    return sprites[std::string(icon)] = {.texture = Texture::Painted(kSide, kSide, paint), .name = std::string(icon)};
-}
-
 } // namespace sidestreet::content::widgets

@@ -100,8 +100,6 @@ ui::Text& AddReadout(Node& parent, std::string name, std::string_view icon, cons
                      Color icon_color = theme::kGold);
 /// A gauge. Returns its child "bar": set that one's `fill_amount`, or scale its node along x.
 ui::Image& AddGauge(Node& parent, std::string name, const Place& place, Color color = theme::kAccent);
-/// An icon as a white sprite, for a record or an Image that wants one.
-Sprite IconSprite(std::string_view icon);
 
 // Controls
 

@@ -5,7 +5,7 @@
 namespace sidestreet::content::hud {
 
 void ShownWith::OnFrame() {
-    for (int i = 0; i < node().child_count(); ++i) node().child(i).SetActive(leader_->active_self() != inverted_);
+    for (int i = 0; i < node().child_count(); ++i) node().child(i).SetActive(condition_());
 }
 
 void NeedleTrail::OnFrame() {

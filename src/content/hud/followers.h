@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -8,17 +9,19 @@
 /// Ornaments that copy the state of a node that the rules drive. They decide nothing.
 namespace sidestreet::content::hud {
 
-/// Shows its children while `leader` is switched on, or with `inverted` while it is off.
+/// Shows its children while a condition holds.
 class ShownWith : public Component {
 public:
-    explicit ShownWith(Node& leader, bool inverted = false) : leader_(leader), inverted_(inverted) {}
+    explicit ShownWith(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    /// While `leader` is switched on, or with `inverted` while it is off.
+    explicit ShownWith(Node& leader, bool inverted = false)
+        : condition_([leader = Handle(&leader), inverted] { return leader->active_self() != inverted; }) {}
 
     void OnEnable() override { OnFrame(); }
     void OnFrame() override;
 
 private:
-    Handle<Node> leader_;
-    bool inverted_;
+    std::function<bool()> condition_;
 };
 
 /// Fills an arc up to a dial's needle.

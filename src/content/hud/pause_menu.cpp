@@ -1,5 +1,7 @@
 #include "content/hud/followers.h"
 #include "content/hud/screens.h"
+#include "game/drive/tutorial_manager.h"
+#include "platform/rooms/rooms.h"
 
 namespace sidestreet::content::hud {
 namespace {
@@ -26,7 +28,15 @@ void AddOptions(Node& column, DriveControls& controls) {
 void AddRestart(Node& column, Gameplay_UI& game) {
     Node& place = AddRect(column, "restart", kRowPlace);
     Node& roaming = AddRect(place, "roaming");
-    AddButton(roaming, {"ReloadScene", [&game] { game.ReloadScene(); }}, "RESTART DRIVE", "refresh", Fill());
+    const auto restart_drive = [&game] {
+        game.pause.Continue();
+        game.flow.Restart();
+    };
+    if (platform::Rooms::IsConnected()) { // reloading leaves the room
+        AddButton(roaming, {"ReloadScene", [&game] { game.ReloadScene(); }}, "DRIVE OFFLINE", "logout", Fill());
+    } else {
+        AddButton(roaming, {"Restart", restart_drive}, "RESTART DRIVE", "refresh", Fill());
+    }
     roaming.Add<ShownWith>(*game.race.race_mode_ui, true);
 
     Node& racing = AddRect(place, "racing");
@@ -37,6 +47,17 @@ void AddRestart(Node& column, Gameplay_UI& game) {
     game.results.try_again_button_pause =
         AddButton(AddRect(racing, "holder"), {"RestartRace", restart}, "RESTART RACE", "replay", Fill()).node();
     racing.Add<ShownWith>(*game.race.race_mode_ui);
+}
+
+/// For a player whose first drives began with no sprint to point at.
+void AddLateTutorial(Node& column, Gameplay_UI& game) {
+    Node& place = AddRect(column, "late_tutorial", kRowPlace);
+    const auto start = [&game] {
+        game.pause.Continue();
+        game.TryStartTutorioal();
+    };
+    AddButton(place, {"TryStartTutorioal", start}, "TUTORIAL", "school", Fill());
+    place.Add<ShownWith>([&game] { return game.tutorialManager && game.tutorialManager->PendingTarget(); });
 }
 
 } // namespace
@@ -60,7 +81,8 @@ void AddPauseMenu(Node& parent, Gameplay_UI& game) {
         .shortcut = Key::kEscape;
     AddOptions(upper, game.controls);
 
-    Node& lower = AddColumn(drawer, "lower", BottomStrip(kInset, 130, kInset), 1);
+    Node& lower = AddColumn(drawer, "lower", BottomStrip(kInset, 198, kInset), 1);
+    AddLateTutorial(lower, game);
     AddRestart(lower, game);
     AddButton(lower, {"BackToMenu", [&game] { game.BackToMenu(); }}, "GARAGE", "garage", kRowPlace);
 }

@@ -34,10 +34,6 @@ void RigidBody::SetMass(float mass) {
     body_->Change(body_->motion.mass, std::max(kLeastMass, mass));
 }
 
-Vec3 RigidBody::center_of_mass() const {
-    return body_->local_center;
-}
-
 void RigidBody::SetCenterOfMass(Vec3 local) {
     body_->Change(body_->local_center, local);
 }

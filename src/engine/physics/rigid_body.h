@@ -28,7 +28,6 @@ public:
     float mass() const; // kg
     void SetMass(float mass);
 
-    Vec3 center_of_mass() const; // in the node's axes, unscaled
     void SetCenterOfMass(Vec3 local);
 
     /// A kinematic body goes only where its node is put, and pushes others aside. Its velocities are those of its

@@ -32,6 +32,7 @@ struct Renderer::Passes {
         baker.Refresh(frame, scene.Size().y);
         scene.Bind();
         world.Draw(frame, frame.lighting.haze);
+        gpu.Settle();
     }
 
     /// Takes in a new scene's art and lets go of the last one's, which would otherwise last as long as the process.
@@ -91,6 +92,7 @@ void Renderer::Draw(const DrawList& overlay) {
     passes.frame.Gather(static_cast<float>(size.x) / static_cast<float>(size.y));
     passes.DrawFrame();
     passes.scene.Resolve();
+    passes.gpu.Settle();
     passes.post.DrawToWindow(passes.scene, settings.profile, size);
     passes.flat.Draw(overlay, size);
 }

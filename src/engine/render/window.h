@@ -28,7 +28,6 @@ public:
     void MakeCurrent();
     /// Shows what has been drawn, in step with the display where the driver can.
     void Present();
-    SDL_Window* Native() const { return window_; }
 
 private:
     void Close();

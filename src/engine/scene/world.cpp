@@ -70,14 +70,6 @@ bool World::HasTemplate(std::string_view name) {
     return std::ranges::any_of(Current().templates_, [&](const auto& entry) { return entry.first == name; });
 }
 
-std::vector<std::string> World::TemplateNames(std::string_view prefix) {
-    std::vector<std::string> names;
-    for (const auto& entry : Current().templates_) {
-        if (entry.first.starts_with(prefix)) names.push_back(entry.first);
-    }
-    return names;
-}
-
 Node* World::FindWithTag(std::string_view tag) {
     const auto tagged = Current().by_tag_.find(tag);
     if (tagged == Current().by_tag_.end()) return nullptr;

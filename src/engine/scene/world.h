@@ -43,8 +43,6 @@ public:
 
     static void AddTemplate(std::string name, Template build);
     static bool HasTemplate(std::string_view name);
-    /// The names that start with `prefix`, in the order they were added.
-    static std::vector<std::string> TemplateNames(std::string_view prefix);
 
     // Lookups see active nodes only, in creation order. A type matches exactly, not through a base class.
 
@@ -132,7 +130,6 @@ public:
         std::vector<std::pair<Node*, Node::Transform>> true_poses_;
     };
 
-    const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
     int CountNodes() const;
     /// Exceptions caught in callbacks so far.
     int errors() const { return errors_; }

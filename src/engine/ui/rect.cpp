@@ -48,10 +48,6 @@ Vec2 LocalToScreen(const Node& node, Vec2 local_point) {
     return Placement::Of(node).to_screen(local_point);
 }
 
-bool ContainsScreenPoint(const Node& node, Vec2 screen_point) {
-    return LocalArea(node).Contains(ScreenToLocal(node, screen_point));
-}
-
 void PlaceAtScreenPoint(Node& node, Vec2 screen_point) {
     if (!node.parent()) return;
     const Affine to_parent = Placement::Of(*node.parent()).to_screen.Inverse();

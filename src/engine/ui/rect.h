@@ -43,7 +43,6 @@ Vec2 CanvasPosition(const Node& node);
 /// A screen point (pixels from the bottom left) in the node's own coordinates, and back.
 Vec2 ScreenToLocal(const Node& node, Vec2 screen_point);
 Vec2 LocalToScreen(const Node& node, Vec2 local_point);
-bool ContainsScreenPoint(const Node& node, Vec2 screen_point);
 
 /// Moves `node` so that its pivot lies on a screen point.
 void PlaceAtScreenPoint(Node& node, Vec2 screen_point);

@@ -11,13 +11,19 @@ namespace sidestreet {
 void TutorialManager::TryStartTutrorial() {
     if (SaveBridge::GetBoolOP(keys::kTutorialCompleted, false)) return Destroy();
 
-    // A test drive has no invitations, and a level is about to hide them.
-    const MapEvent* target = gameplayUi->invitations.GetStartMapEvent();
-    if (!target || gameplayUi->LevelIsOnNow()) return;
+    const MapEvent* target = PendingTarget();
+    if (!target) return;
 
     SetTutotrialTargetAndText(*target);
     Start(WhileRaceNotStarted());
     SaveBridge::SetBoolOP(keys::kTutorialCompleted, true);
+}
+
+const MapEvent* TutorialManager::PendingTarget() const {
+    // A test drive has no invitations; a level and a race hide them.
+    const bool busy = gameplayUi->LevelIsOnNow() || gameplayUi->race.race_mode;
+    if (busy || SaveBridge::GetBoolOP(keys::kTutorialCompleted, false)) return nullptr;
+    return gameplayUi->invitations.GetStartMapEvent();
 }
 
 void TutorialManager::SetTutotrialTargetAndText(const MapEvent& target) {

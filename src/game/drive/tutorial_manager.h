@@ -9,6 +9,8 @@ class TutorialManager : public Component {
 public:
     /// Waits for a later drive when this one offers no sprint.
     void TryStartTutrorial();
+    /// What the tutorial would point at now; null when it is done or cannot start.
+    const MapEvent* PendingTarget() const;
 
     Handle<Gameplay_UI> gameplayUi;
     Handle<ui::Text> tutorialText; // its node starts hidden

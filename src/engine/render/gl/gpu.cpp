@@ -147,8 +147,14 @@ void Gpu::Update(const Texture& texture, TextureCopy& copy) const {
     if (texture.Options().mipmaps) MakeMipmaps();
 }
 
+void Gpu::Settle() const {
+    if (software_) glFinish();
+}
+
 void Gpu::MakeMipmaps() const {
+    Settle();
     glGenerateMipmap(GL_TEXTURE_2D);
+    Settle();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);

@@ -40,6 +40,9 @@ public:
 
     /// Frees the copies of what has died and large render textures that are no longer shown, and restarts the count.
     void BeginFrame();
+    /// Call it between passes. A software rasteriser opens a queue for each pass that overlaps another, and a queue
+    /// keeps the pictures it last used alive until it is needed again: tens of MiB from a scene long gone.
+    void Settle() const;
     /// Frees the copies of all other textures. Whatever is needed again is made again.
     void KeepOnly(const std::vector<TextureRef>& textures);
 

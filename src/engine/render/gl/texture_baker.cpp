@@ -75,6 +75,7 @@ void TextureBaker::Refresh(const TextureRef& texture, float seen_width) {
     // It shrinks later than it grows, or a car on the threshold would be baked again and again.
     const int kept = current && copy.target ? copy.target->Size().x : 0;
     if (kept == size.x || kept == SizeFor(*source, seen_width * kSlack).x) return;
+    gpu_.Settle();
     if (!copy.target) copy.target.emplace();
     std::visit([&](const auto& content) { Bake(content, *copy.target, size); }, source->Recorded());
     gpu_.Bind(0, *copy.target);
@@ -100,7 +101,9 @@ void TextureBaker::Bake(const Snapshot& snapshot, Target& target, glm::ivec2 siz
     large.Shape({.size = multisampled ? size : size * kSupersampling, .depth = true, .multisampled = multisampled});
     large.Bind();
     world_.Draw(frame, kClear);
+    gpu_.Settle();
     large.Resolve();
+    gpu_.Settle();
     target.Shape({.size = size, .mipmaps = true});
     post_.Copy(large, target);
 }
