@@ -4,6 +4,7 @@
 #include "content/art/theme.h"
 #include "content/cars/icons.h"
 #include "content/city/layout.h"
+#include "content/city/map_picture.h"
 #include "content/garage/performance_rows.h"
 #include "content/garage/tuning_icons.h"
 #include "engine/scene/world.h"
@@ -63,29 +64,27 @@ std::vector<Levels::Level> Ladder() {
     // clang-format on
 }
 
-/// The streets round a level's start, seen at a slant, with a pair of tyre marks where the drifting is done.
+/// The streets round a level's start, seen at a slant, with a figure of eight where the drifting is done.
 void PaintMap(Painter& painter, int map) {
-    constexpr float kPixelsPerMetre = 1.9f;
-    constexpr std::uint32_t kTints[] = {0x14506B, 0x6B3A14, 0x4A1F6B, 0x6B1438, 0x146B55, 0x1F2F7A};
-    const CityLayout& city = GetCityLayout();
-    const Pose& start = city.level_spawns.at(map);
+    constexpr float kPixelsPerMetre = 0.95f;
+    const Pose& start = GetCityLayout().level_spawns.at(map);
     const Vec3 middle = start.position + start.rotation * kForward * 45.0f;
     const Vec2 size = painter.size();
     const auto plan = [](const Vec3& point) { return Vec2{point.x, point.z}; };
 
-    painter.Rect({}, size).Fill(Paint::Linear({}, {0, size.y}, {{0, Color::Hex(kTints[map])}, {1, theme::kInk}}));
-    painter.Save().Translate(size / 2.0f).Scale(Vec2{1, -0.72f} * kPixelsPerMetre).Rotate(-24).Translate(-plan(middle));
-    for (const auto& [a, b, c] : city.drivable) painter.Polygon({plan(a), plan(b), plan(c)});
-    painter.Fill(Color::Hex(0xC9D3E8, 0.42f));
-
-    for (const float reach : {40.0f, 45.0f}) {
+    painter.Rect({}, size).Fill(Color::Hex(0x123A55));
+    painter.Save().Translate(size / 2.0f).Scale(Vec2{1, -0.8f} * kPixelsPerMetre).Rotate(-20).Translate(-plan(middle));
+    PaintCityPlan(painter);
+    const Color glow = theme::kAccent;
+    painter.Circle(plan(middle), 130)
+        .Fill(Paint::Radial(plan(middle), 130, {{0, glow.WithAlpha(0.4f)}, {1, glow.WithAlpha(0)}}));
+    for (const auto& [color, width] : {std::pair{theme::kInk, 15.0f}, {glow, 9.0f}, {theme::kGold, 2.5f}}) {
         for (int degrees = 0; degrees < 360; degrees += 4) {
             const float turn = Radians(degrees);
-            painter.LineTo(plan(middle + start.rotation * Vec3{std::sin(2 * turn) * 0.5f, 0, std::sin(turn)} * reach));
+            painter.LineTo(plan(middle + start.rotation * Vec3{std::sin(2 * turn) * 0.45f, 0, std::sin(turn)} * 62.0f));
         }
-        painter.Close().Stroke(theme::kAccent, 2.2f);
+        painter.Close().Stroke(color, width);
     }
-    painter.Circle(plan(start.position), 7).Fill(kWhite).Circle(plan(start.position), 4).Fill(theme::kAccentDeep);
     painter.Restore();
 }
 

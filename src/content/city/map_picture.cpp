@@ -52,9 +52,15 @@ void PaintRoads(Painter& painter, const RoadGraph& graph) {
 }
 
 void PaintMap(Painter& painter) {
-    const RoadGraph& graph = GetRoadGraph();
     painter.Translate(painter.size() / 2.0f).Scale(painter.size() / kCityMapMetres * Vec2{1, -1});
     painter.Rect(Vec2{-kCityMapMetres / 2 + 4}, Vec2{kCityMapMetres - 8}, 70).Clip();
+    PaintCityPlan(painter);
+}
+
+} // namespace
+
+void PaintCityPlan(Painter& painter) {
+    const RoadGraph& graph = GetRoadGraph();
     PaintLand(painter, *std::ranges::find(graph.blocks, BlockUse::Outskirts, &Block::use));
     for (const Block& block : graph.blocks) {
         if (block.use != BlockUse::Outskirts) painter.Polygon(block.building_line).Fill(FillOf(block));
@@ -65,8 +71,6 @@ void PaintMap(Painter& painter) {
     painter.Ellipse(kPond, kPondRadii).Fill(Color::Hex(0x1A5070));
     PaintRoads(painter, graph);
 }
-
-} // namespace
 
 Sprite CityMapPicture() {
     static const Sprite picture = PaintSprite("map", kPixels, kPixels, PaintMap);

@@ -89,6 +89,10 @@ void AddTintPanel(Node& page, Menu& menu) {
     Node& panel = AddPanel(page, "vinyl_info", At(kBottomLeft, Vec2{theme::kMargin}, {212, 406}));
     panel.SetActive(false);
     editor.vinyl_info = panel;
+    // A new vinyl is as white as a new car.
+    Node& advice = AddShape(panel, "advice", TopStrip(-42, 36), theme::kPanel, {.radius = theme::kRadius}).node();
+    AddLabel(advice, "advice_text", "PICK ITS COLOUR", Fill(),
+             theme::kCaption.Centered().With(&ui::TextStyle::color, kWhite));
 
     Node& square = AddRect(panel, "color_picker", At(kTop, {0, -16}, Vec2{VinylTint::kSquareSide}).Pivoted(kCenter));
     AddColorSquare(square);
