@@ -38,11 +38,18 @@ bool CAM::FindTarget() {
     return car && camCarAttached;
 }
 
+// The target rides over the roof, which is under the road when the car is upside down.
+Vec3 CAM::Aim() const {
+    Vec3 aim = car->position();
+    if (car->up().y < 0) aim.y = std::max(aim.y, 2 * camCarAttached->node().position().y - aim.y);
+    return aim;
+}
+
 void CAM::Follow() {
     const float yaw = node().euler().y;
     const float heading = yaw + DeltaAngle(yaw, rotationVector.y) * Clamp01(rotationDamping / 60);
-    const Vec3 target = car->position();
-    node().SetPosition(target - Euler(0, heading, 0) * kForward * distance + kUp * (car->up().y * height));
+    const Vec3 target = Aim();
+    node().SetPosition(target - Euler(0, heading, 0) * kForward * distance + kUp * (std::abs(car->up().y) * height));
     node().LookAt(target);
     rotationVector.y = car->euler().y;
 }
@@ -59,12 +66,12 @@ void CAM::LeanAndShake() {
 
 void CAM::AvoidObstacles() {
     const Vec3 forward = node().forward();
-    const float reach = glm::distance(node().position(), car->position());
+    const float reach = glm::distance(node().position(), Aim());
     const QueryFilter solid{.layers = ~MaskOf(layers::kDebris, layers::kBullet)};
     const auto hit = Physics::Raycast(node().position() + forward * reach, -forward, reach, solid);
     if (!hit || !HidesTheCar(hit->collider->node())) return;
 
-    const float closeness = 1 - glm::distance(car->position(), hit->point) / distance;
+    const float closeness = 1 - glm::distance(Aim(), hit->point) / distance;
     node().SetPosition(hit->point + forward * 0.25f + kUp * closeness);
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     bool FindTarget();
+    Vec3 Aim() const;
     void Follow();
     void LeanAndShake();
     void AvoidObstacles();

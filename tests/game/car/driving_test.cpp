@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/skid_marks.h"
 #include "game/car/cam.h"
@@ -216,6 +217,14 @@ TEST_F(Driving, TheCameraTrailsTheCarAndTurnsRoundInReverse) {
     Hold({kS});
     Run(4);
     EXPECT_GT(camera.position().z, car.node().position().z + 4);
+}
+
+TEST_F(Driving, TheCameraStaysAboveTheRoadWhenTheCarIsOnItsRoof) {
+    Car& car = Ready();
+    car.node().Teleport({{0, 1.2f, 0}, Euler(0, 0, 180)});
+    Run(2);
+    ASSERT_LT(car.node().up().y, -0.9f);
+    EXPECT_GT(Camera::Main()->node().position().y, 1);
 }
 
 TEST_F(Driving, AWallPullsTheCameraToItsNearSide) {
