@@ -7,6 +7,9 @@ namespace {
 
 using enum View;
 
+// A sprayed liner, light enough that the bed reads as a hollow and not as a black lid.
+constexpr Finish kBedLiner{Surface::Matte, Vec3{0.3f, 0.3f, 0.31f}};
+
 Shell RoofRail(const BodyInWhite& body) {
     const Row& rail = body.cabin.rail;
     std::vector<Vec3> path;
@@ -40,7 +43,7 @@ void AddBed(Shell& shell, const BodyInWhite& body) {
     const float front = design.cabin.foot - 0.06f, back = design.hull.tail.z + design.hull.tail.setback.back() + 0.08f;
     const float half = DeckHalfWidth(design, design.AxleZ(false)) - 0.07f;
     const float floor = 2.0f * design.wheels.radius + design.wheels.arch_gap + 0.03f;
-    AddTub(shell, Centered({{half - 0.06f, back}, {half, back + 0.12f}, {half, front}}), floor, kLiner);
+    AddTub(shell, Centered({{half - 0.06f, back}, {half, back + 0.12f}, {half, front}}), floor, kBedLiner);
     if (body.detail == Detail::Far) return;
     for (float x = 0.08f; x < half - 0.1f; x += 0.16f) {
         Append(shell, Block({x, floor, (front + back) * 0.5f}, {0.06f, 0.025f, front - back - 0.12f}, 0.0f, kPlastic));

@@ -37,40 +37,53 @@ Design Mule() {
                .pillars = {-0.2}};
     d.doors = {0.8, -0.25};
 
-    const Outline grille = Rounded(Centered({{0.46, 0.66}, {0.52, 0.97}}), 0.04, 1);
+    const Outline grille = Rounded(Centered({{0.47, 0.64}, {0.52, 0.98}}), 0.04, 1);
+    const Outline lamp = Rounded(Rectangle(0.55, 0.72, 0.87, 0.98), 0.03, 1);
+    const Outline tailgate = Rounded(Centered({{0.56, 0.76}, {0.56, 1.02}}), 0.035, 1);
     const Markings face{
-        Opening(Front, grille, kHoneycomb),
-        Frame(Front, grille, 0.03, kChrome),
-        Line(Front, {{0.0, 0.82}, {0.5, 0.82}}, 0.04, kChrome),
-        Fill(Front, Rounded({{0.54, 0.74}, {0.85, 0.74}, {0.85, 0.97}, {0.57, 0.97}}, 0.02, 1), kReflector),
-        Line(Front, {{0.6, 0.94}, {0.82, 0.94}, {0.82, 0.77}, {0.58, 0.77}}, 0.024, kWhiteLamp),
-        Fill(Front, Rectangle(0.62, 0.865, 0.76, 0.905), kWhiteLamp, 2),
-        Fill(Front, Rectangle(0.62, 0.81, 0.76, 0.84), kAmberLamp, 2),
+        Opening(Front, grille, kHoneycomb, 0.06, kVoid),
+        Frame(Front, grille, 0.032, kChrome),
+        Line(Front, {{0.0, 0.81}, {0.5, 0.81}}, 0.06, kChrome),
+        Badge(Front, 0.81),
+        // Square lamps with twin projectors under a lit brow, the way a working truck's face reads from afar.
+        Fill(Front, lamp, kPiano),
+        Frame(Front, lamp, 0.014, kChrome),
+        Line(Front, {{0.575, 0.95}, {0.845, 0.95}}, 0.022, kWhiteLamp, 3),
+        Fill(Front, Rectangle(0.575, 0.745, 0.845, 0.768), kAmberLamp, 3),
     };
     const Markings tail{
         Fill(Rear, Rounded(Rectangle(0.7, 0.74, 0.87, 1.08), 0.02, 1), kRedLens),
         Frame(Rear, Rectangle(0.73, 0.775, 0.84, 1.045), 0.03, kTailLamp),
         Fill(Rear, Rectangle(0.755, 0.88, 0.815, 0.94), kReverseLens, 2),
-        Fill(Rear, Rounded(Centered({{0.6, 0.8}, {0.6, 0.94}}), 0.02, 1), kPlastic),
-        Badge(Rear, 0.87),
-        Fill(Rear, Rectangle(-0.11, 1.02, 0.11, 1.06), kPiano),
+        // A pressed panel in the tailgate, lighter than the band of black it replaces.
+        Opening(Rear, tailgate, {Surface::Paint, Vec3{0.86f}}, 0.022f, {Surface::Paint, Vec3{0.7f}}),
+        Badge(Rear, 0.89),
+        Fill(Rear, Rounded(Rectangle(-0.12, 1.04, 0.12, 1.08), 0.015, 1), kChrome, 2),
+        Fill(Rear, Rounded(Rectangle(-0.09, 1.048, 0.09, 1.072), 0.01, 1), kPiano, 3),
         ShutLine(Rear, {{0.0, 0.67}, {0.67, 0.67}, {0.67, 1.15}}),
     };
     const Markings details{
         Line(Side, {{-0.76, 0.36}, {-0.76, 1.15}}, 0.014, kShutLine),
+        Fill(Side, Rounded(Rectangle(-2.26, 0.86, -2.2, 0.92), 0.012, 1), kRedLens, 2),
     };
-    d.markings = Joined({face, tail, details});
+    d.markings = Joined({face, tail, details, RingLamp(Front, {0.64, 0.85}, 0.064, kWhiteLamp),
+                         RingLamp(Front, {0.785, 0.85}, 0.058, kWhiteLamp)});
 
     d.extras = {Extra::Bed};
     d.kit = {.bumper_top = 0.58,
              .rear_bumper_top = 0.52,
              .rear_plate = 0.57,
              .intakes = {Fill(Front, Rectangle(-0.95, 0.2, 0.95, 0.59), kPlastic),
-                         Fill(Front, Centered({{0.46, 0.2}, {0.38, 0.43}}), kAlloy, 2),
-                         Fill(Front, Rectangle(-0.38, 0.47, 0.38, 0.55), kSlats, 2),
-                         Fill(Front, Disc(0.68, 0.48, 0.045), kWarmLamp, 2)},
+                         Fill(Front, Rectangle(-0.95, 0.5, 0.95, 0.59), kAlloy, 2),
+                         Line(Front, {{0.0, 0.513}, {0.95, 0.513}}, 0.014, kChrome, 3),
+                         Opening(Front, Rounded(Centered({{0.38, 0.35}, {0.35, 0.47}}), 0.03, 1), kSlats, 0.05, kVoid),
+                         Fill(Front, Centered({{0.46, 0.2}, {0.4, 0.26}}), kAlloy, 2),
+                         Fill(Front, Disc(0.62, 0.43, 0.05, 16), kReflector, 2),
+                         Fill(Front, Disc(0.62, 0.43, 0.034, 14), kWarmLamp, 3)},
              .valance = {Fill(Rear, Rectangle(-0.95, 0.2, 0.95, 0.64), kPlastic),
-                         Fill(Rear, Rectangle(0.3, 0.49, 0.9, 0.62), kAlloy, 2)},
+                         Fill(Rear, Rectangle(-0.95, 0.47, 0.95, 0.63), kChrome, 2),
+                         Fill(Rear, Rectangle(0.3, 0.59, 0.62, 0.63), kPlastic, 3),
+                         Fill(Rear, Rectangle(0.82, 0.5, 0.9, 0.56), kRedLens, 3)},
              .tailpipes = {{0.62, 0.048}},
              .spoiler_on_roof = true,
              .fronts = {FrontKit::Stock, FrontKit::Sport, FrontKit::BullBar, FrontKit::Race},
