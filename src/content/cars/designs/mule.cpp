@@ -83,7 +83,7 @@ Design Mule() {
              .valance = {Fill(Rear, Rectangle(-0.95, 0.2, 0.95, 0.64), kPlastic),
                          Fill(Rear, Rectangle(-0.95, 0.47, 0.95, 0.63), kChrome, 2),
                          Fill(Rear, Rectangle(0.3, 0.59, 0.62, 0.63), kPlastic, 3),
-                         Fill(Rear, Rectangle(0.82, 0.5, 0.9, 0.56), kRedLens, 3)},
+                         Fill(Side, Rectangle(-2.5, 0.47, -1.95, 0.63), kChrome, 2)},
              .tailpipes = {{0.62, 0.048}},
              .spoiler_on_roof = true,
              .fronts = {FrontKit::Stock, FrontKit::Sport, FrontKit::BullBar, FrontKit::Race},
