@@ -65,6 +65,10 @@ Design Mule() {
     const Markings details{
         Line(Side, {{-0.76, 0.36}, {-0.76, 1.15}}, 0.014, kShutLine),
         Fill(Side, Rounded(Rectangle(-2.26, 0.86, -2.2, 0.92), 0.012, 1), kRedLens, 2),
+        Frame(Side, Rounded(Rectangle(-2.13, 0.9, -1.99, 1.04), 0.025, 2), 0.006, kShutLine),
+        // Caps on the bed's walls and tailgate, which outline the bed from the chase camera.
+        Fill(Top, Rectangle(0.8, -2.27, 0.875, -0.8), kPlastic),
+        Fill(Top, Rectangle(-0.8, -2.27, 0.8, -2.2), kPlastic),
     };
     d.markings = Joined({face, tail, details, RingLamp(Front, {0.64, 0.85}, 0.064, kWhiteLamp),
                          RingLamp(Front, {0.785, 0.85}, 0.058, kWhiteLamp)});
