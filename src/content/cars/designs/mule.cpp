@@ -8,7 +8,7 @@ Design Mule() {
     d.wheels = {.wheelbase = 2.85,
                 .radius = 0.39,
                 .width = 0.3,
-                .arch_gap = 0.055,
+                .arch_gap = 0.04,
                 .arch_squareness = 2.7,
                 .flare = 0.045,
                 .arch_finish = kLiner};
