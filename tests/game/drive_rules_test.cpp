@@ -31,7 +31,8 @@ TEST(DriftRunTest, TheComboRisesOncePerSwingToTheOtherSide) {
 TEST(TimeToStringTest, DropsTheHours) {
     EXPECT_EQ(time_to_string(65.25f), "01:05:250");
     EXPECT_EQ(time_to_string(3725.5f), "02:05:500");
-    EXPECT_EQ(time_to_string(0), "00:00:00");
+    EXPECT_EQ(time_to_string(0), "00:00:000");
+    EXPECT_EQ(time_to_string(89.037f), "01:29:037") << "milliseconds keep their leading zero";
 }
 
 struct Token : Component {};

@@ -14,7 +14,8 @@ namespace sidestreet {
 
 std::string time_to_string(float seconds) {
     const int milliseconds = TruncateToInt(std::round(seconds * 1000.0));
-    return fmt::format("{:02}:{:02}:{:02}", milliseconds / 60'000 % 60, milliseconds / 1000 % 60, milliseconds % 1000);
+    // Milliseconds take three digits: two would show 89.037 s as 01:29:37, which reads as 29.37 s.
+    return fmt::format("{:02}:{:02}:{:03}", milliseconds / 60'000 % 60, milliseconds / 1000 % 60, milliseconds % 1000);
 }
 
 void Dashboard::MeasureFrame() {
