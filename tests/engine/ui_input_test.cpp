@@ -95,6 +95,31 @@ TEST_F(UiInput, FingersHoldSeveralButtonsAndNoneStaysDown) {
     EXPECT_THAT(log, ElementsAre("+gas", "+left", "-gas", "-left"));
 }
 
+TEST_F(UiInput, AFingerSlidesFromButtonToButtonOnlyWithinAGroup) {
+    Button& left = Logged(Box(canvas, "left", {-200, 0}, {100, 100}));
+    Button& right = Logged(Box(canvas, "right", {-90, 0}, {100, 100}));
+    Button& gas = Logged(Box(canvas, "gas", {200, 0}, {100, 100}));
+    left.slide_group = right.slide_group = "steering";
+    gas.slide_group = "pedals";
+
+    Send(TouchEvent{kDown, 0, {440, 360}});
+    Send(TouchEvent{kMove, 0, {500, 360}}); // still on the first
+    Send(TouchEvent{kMove, 0, {550, 360}});
+    Send(TouchEvent{kMove, 0, {840, 360}}); // another group's
+    EXPECT_THAT(log, ElementsAre("+left", "-left", "+right"));
+    Send(TouchEvent{kUp, 0, {840, 360}});
+
+    // Nor onto one that another finger holds, or that is switched off.
+    Send(TouchEvent{kDown, 1, {550, 360}});
+    Send(TouchEvent{kDown, 0, {440, 360}});
+    Send(TouchEvent{kMove, 0, {550, 360}});
+    Send(TouchEvent{kUp, 1, {550, 360}});
+    right.interactable = false;
+    Send(TouchEvent{kMove, 0, {551, 360}});
+    Send(TouchEvent{kUp, 0, {551, 360}});
+    EXPECT_THAT(log, ElementsAre("+left", "-left", "+right", "-right", "+right", "+left", "-right", "right", "-left"));
+}
+
 TEST_F(UiInput, AButtonMayDestroyItselfWhenPressed) {
     Button& button = Logged(Box(canvas, "a", {}, {100, 60}));
     button.pressed.Add(button, [&] { button.node().Destroy(); });

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "apps/driver/keyboard_pilot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/common/tags.h"
@@ -155,6 +156,68 @@ TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
     rooms.ReadLine();
     EXPECT_THAT(rooms.ReadLine(), HasSubstr("left room \"Marlowe\" (1/20)"));
     EXPECT_EQ(rooms.Stop(SIGTERM), 0);
+}
+
+/// Kestrel plays on a phone.
+class PhoneOnlineJourney : public OnlineTest {
+protected:
+    PhoneOnlineJourney() {
+        options.os = Os::kAndroid;
+        Restart();
+    }
+};
+
+TEST_F(PhoneOnlineJourney, AFingerJoinsDrivesUpToTheOtherCarAndTalks) {
+    OtherGame marlowe(options.server);
+    for (const char* saved : {"string PlayerName Marlowe", "string CAR_0 Corso", "int NewCar 1", "int NewGame 1",
+                              "bool tutorialCompleted true", "int RateUsFirstLaunchShown 1"}) {
+        marlowe.Do(fmt::format("set {}", saved));
+    }
+    marlowe.Tap("GoOnline");
+    marlowe.Tap("CreateRoom");
+    marlowe.Tap("inputField");
+
+    const auto both_until = [&](const std::function<bool()>& done) {
+        return Await([&] { return marlowe.Do("run 0.02"), done(); });
+    };
+    EnterLobby();
+    ASSERT_TRUE(both_until([&] { return game->Reachable("JoinRoom:Marlowe"); }));
+    game->Tap("JoinRoom:Marlowe");
+    ASSERT_TRUE(both_until([] { return Copy() && Copy()->player_name == "Marlowe"; }));
+    ASSERT_TRUE(game->Reachable("SetGas:1"));
+
+    // Marlowe waits down the road, out of reach of the name tags.
+    const Node& own = OwnCar().node();
+    const Vec3 start = own.position();
+    const Vec3 meeting = start + own.forward() * 90.0f + kUp * 0.5f;
+    marlowe.Do(fmt::format("place {} {} {} {}", meeting.x, meeting.y, meeting.z, own.euler().y));
+    ASSERT_TRUE(both_until(
+        [&] { return glm::distance(Copy()->node().position(), meeting) < 1 && game->Text("name_tag").empty(); }));
+
+    // Kestrel drives up to it at the pace of the wall clock, with fingers on the pedals and arrows.
+    const auto near = [&] { return glm::distance(OwnCar().node().position(), Copy()->node().position()) < 15; };
+    {
+        KeyboardPilot pilot(*game);
+        ASSERT_TRUE(Eventually(
+            [&] {
+                marlowe.Do("run 0.02");
+                pilot.DriveToward(Copy()->node().position(), near() ? 0 : 12);
+                std::this_thread::sleep_for(16ms);
+                return near() && OwnCar().Speed < 1;
+            },
+            60));
+    }
+    EXPECT_GT(glm::distance(own.position(), start), 70);
+    EXPECT_EQ(game->Text("name_tag"), "Marlowe");
+
+    // And says so through the chat's field and its send button.
+    Tap({"inputField"});
+    game->Type("right behind you");
+    Tap({"Send"});
+    EXPECT_TRUE(
+        both_until([&] { return marlowe.Text("chatLog").find("Kestrel: right behind you\n") != std::string::npos; }));
+    EXPECT_THAT(game->Text("chatLog"), HasSubstr("Kestrel: right behind you\n"));
+    EXPECT_EQ(marlowe.Do("stats").at("errors"), 0);
 }
 
 } // namespace

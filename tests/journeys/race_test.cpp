@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "game/car/cam.h"
@@ -15,21 +17,6 @@ class RaceJourney : public RacingTest {
 protected:
     RaceJourney() { EnterCity(); }
 
-    /// The rivals are drawn afresh each time, and a strong field may win.
-    bool WinTheRace() {
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            if (!DriveTheRace()) return false;
-            bank_before_last_race = std::exchange(bank_, Saved("Bank"));
-            if (game->Text("race_title") == "YOU WIN") return true;
-            game->Run(0.5);
-            game->Tap("CloseDoubleReward");
-            game->Run(0.5);
-            if (game->Reachable("EngineNO")) game->Tap("EngineNO");
-            game->Tap("TyAgain");
-        }
-        return false;
-    }
-
     void LeaveTheResult() {
         game->Run(0.5);
         if (game->Reachable("CloseDoubleReward")) game->Tap("CloseDoubleReward");
@@ -44,11 +31,6 @@ protected:
             race.NextCheckpoint(racer, racer.checkpoint);
         }
     }
-
-    int bank_before_last_race = 0;
-
-private:
-    int bank_ = 0;
 };
 
 TEST_F(RaceJourney, AWinPaysCoinsAndExperienceAndCanBeDoubled) {
@@ -186,6 +168,44 @@ TEST_F(RaceJourney, TheTableWrapsStrayIndicesAndRunsOut) {
     game->Run(0.1);
     EXPECT_TRUE(invitations.events.empty());
     EXPECT_EQ(hud().map.map_events->child_count(), 1);
+}
+
+class PhoneRaceJourney : public RacingTest {
+protected:
+    PhoneRaceJourney() : RacingTest(Os::kAndroid) {}
+
+    /// Taps each control in turn, once it can be reached, watching through any video on the way.
+    void TapWhenReachable(std::initializer_list<std::string_view> controls) {
+        for (const std::string_view control : controls) {
+            ASSERT_TRUE(game->RunUntil([&] { return !CloseAd() && game->Reachable(control); }, 15)) << control;
+            game->Tap(control);
+        }
+    }
+};
+
+TEST_F(PhoneRaceJourney, FromTheGarageToAPaidWinByTouch) {
+    AwaitScene(scenes::kMenu);
+    TapWhenReachable({"PlaySingleSubmenuToggle:true", "GoSingle"});
+    AwaitScene(scenes::kOpenCity);
+    // A marker on the big map travels to its invitation, for a video, and lands in its trigger.
+    TapWhenReachable({"ToggleBigMap:true", "SetUpTeleport", "AcceptTeleport", "StartRaceAd"});
+    ASSERT_TRUE(hud().current_event);
+    const int reward = hud().current_event->reward;
+    const int invitation = hud().current_event->event_index;
+
+    ASSERT_TRUE(WinTheRace(8));
+    game->Run(5); // so that a drift on the last bend is banked too
+    EXPECT_EQ(game->Text("race_title"), "YOU WIN");
+    EXPECT_EQ(game->Text("place_text"), fmt::format("1/{}", CurrentCourse().grid.size()));
+    EXPECT_GE(Saved("Bank") - bank_before_last_race, reward);
+    EXPECT_LE(Saved("Bank") - bank_before_last_race, hud().total_reward);
+    EXPECT_EQ(Saved(EventKey(invitation, "Passed")), 1);
+    EXPECT_EQ(Saved("PlayerExp"), 114);
+
+    TapWhenReachable({"CloseDoubleReward", "EndRace"});
+    game->Run(1);
+    EXPECT_EQ(hud().invitations.events.size(), 4u);
+    EXPECT_TRUE(game->Reachable("SetGas:1"));
 }
 
 class EveryCourse : public RaceJourney, public testing::WithParamInterface<int> {};

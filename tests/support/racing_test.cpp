@@ -7,8 +7,8 @@
 
 namespace sidestreet {
 
-RacingTest::RacingTest() {
-    Prepare();
+RacingTest::RacingTest(Os os) {
+    Prepare(os);
     for (const char* flag : {"NewGame", "FirstLaunch", "RemovedAds", "rate_us_pressed"}) {
         SaveBridge::SetIntOP(flag, 1);
     }
@@ -46,6 +46,20 @@ bool RacingTest::DriveTheRace(double seconds) {
     const double deadline = Clock::RealNow() + seconds;
     while (hud().race.gps_target && Clock::RealNow() < deadline) pilot.Follow(line, race.IsCircuit());
     return !hud().race.gps_target;
+}
+
+bool RacingTest::WinTheRace(int attempts) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (!DriveTheRace()) return false;
+        bank_before_last_race = std::exchange(bank_, Saved("Bank"));
+        if (game->Text("race_title") == "YOU WIN") return true;
+        game->Run(0.5);
+        game->Tap("CloseDoubleReward");
+        game->Run(0.5);
+        if (game->Reachable("EngineNO")) game->Tap("EngineNO");
+        game->Tap("TyAgain");
+    }
+    return false;
 }
 
 const content::Course& RacingTest::CurrentCourse() {

@@ -10,7 +10,7 @@ namespace sidestreet {
 /// A drive with an empty bank, free of popups and full-screen ads.
 class RacingTest : public DriveTest {
 protected:
-    RacingTest();
+    explicit RacingTest(Os os = Os::kLinux);
 
     /// Loads the city afresh, by way of the garage when it is not there already.
     void EnterCity();
@@ -20,9 +20,17 @@ protected:
     void OfferCourse(int course, int laps = 2);
     /// Sets the car down a little short of the first invitation, drives in, and accepts.
     void AcceptInvitation();
-    /// Races by keys until the result shows; false when that takes more than `seconds`.
+    /// Races by keys, or on a phone by touch, until the result shows; false when that takes more than `seconds`.
     bool DriveTheRace(double seconds = 400);
+    /// Races again until it wins, and stays on the result. The rivals are drawn afresh each time, and a strong field
+    /// may win.
+    bool WinTheRace(int attempts = 60);
     static const content::Course& CurrentCourse();
+
+    int bank_before_last_race = 0;
+
+private:
+    int bank_ = 0;
 };
 
 } // namespace sidestreet

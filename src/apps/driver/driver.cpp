@@ -115,6 +115,14 @@ Vec2 Driver::Locate(std::string_view control) const {
     throw std::runtime_error(fmt::format("{} is hidden, disabled or covered", control));
 }
 
+std::map<std::string, Vec2, std::less<>> Driver::LocateAll() const {
+    std::map<std::string, Vec2, std::less<>> centres;
+    for (const ui::ListedControl& control : ui::ListControls()) {
+        if (control.reachable) centres.try_emplace(control.name, control.area.At(Vec2{0.5f}));
+    }
+    return centres;
+}
+
 std::string Driver::Text(std::string_view name) const {
     for (const ui::ListedText& text : ui::ListTexts()) {
         if (text.name == name) return text.text;

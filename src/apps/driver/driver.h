@@ -59,6 +59,8 @@ public:
     bool Reachable(std::string_view control) const;
     /// The centre of the first reachable control of that name.
     Vec2 Locate(std::string_view control) const;
+    /// The same for every name at once.
+    std::map<std::string, Vec2, std::less<>> LocateAll() const;
     /// The first visible text of that name; empty when there is none.
     std::string Text(std::string_view name) const;
 
@@ -80,6 +82,9 @@ public:
     void Background() { Send(PauseEvent{}); }
     /// Queues an event for the next frame, and takes none itself.
     void Push(InputEvent event);
+    /// The same for a press, and for a release where the pointer last was.
+    void PushDown(Vec2 point, int finger = 0) { Push(PointerEvent(PointerAction::kDown, point, finger)); }
+    void PushUp(int finger = 0) { Push(PointerEvent(PointerAction::kUp, pointers_[finger], finger)); }
 
 private:
     /// Queues an event and runs until a step has seen it.

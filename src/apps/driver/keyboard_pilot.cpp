@@ -1,5 +1,6 @@
 #include "apps/driver/keyboard_pilot.h"
 
+#include "engine/core/device.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "game/car/car.h"
@@ -11,6 +12,28 @@ namespace {
 constexpr float kCornering = 17; // m/s², sideways
 constexpr float kBraking = 14;   // m/s²
 constexpr float kFlatOut = 100;  // m/s
+
+struct Binding {
+    Key key;
+    std::string_view control; // on a phone's screen
+};
+
+Binding BindingOf(KeyboardPilot::Control control) {
+    using enum KeyboardPilot::Control;
+    switch (control) {
+        case kGas:
+            return {Key::kW, "SetGas:1"};
+        case kBrake:
+            return {Key::kS, "SetBrake:1"};
+        case kLeft:
+            return {Key::kA, "SetSteering:-1"};
+        case kRight:
+            return {Key::kD, "SetSteering:1"};
+        case kHandbrake:
+            return {Key::kSpace, "SetEbrake:1"};
+    }
+    throw std::logic_error("a control without a binding");
+}
 
 const Car& PlayersCar() {
     const Node* node = World::FindWithTag(tags::kPlayer);
@@ -30,6 +53,8 @@ float BearingOf(const Car& car, Vec3 point) {
 
 } // namespace
 
+KeyboardPilot::KeyboardPilot(Driver& driver) : driver_(driver), fingers_(Device::IsPhone()) {}
+
 std::vector<Vec3> KeyboardPilot::RacingLine(const std::vector<Vec3>& centre_line) {
     constexpr float kLeeway = 6.5f; // m to either side
     std::vector<Vec3> line = centre_line;
@@ -45,17 +70,41 @@ std::vector<Vec3> KeyboardPilot::RacingLine(const std::vector<Vec3>& centre_line
     return line;
 }
 
-void KeyboardPilot::Hold(Key key, bool down) {
-    if (std::exchange(held_[key], down) != down) driver_.Push(KeyEvent{key, down});
+void KeyboardPilot::Hold(Control control, bool down) {
+    bool& held = held_[control];
+    if (held == down) return;
+    const Binding binding = BindingOf(control);
+    const int finger = static_cast<int>(control);
+    if (!fingers_) {
+        driver_.Push(KeyEvent{binding.key, down});
+    } else if (!down) {
+        driver_.PushUp(finger);
+    } else if (const auto at = within_reach_.find(binding.control); at != within_reach_.end()) {
+        driver_.PushDown(at->second, finger);
+    } else {
+        return; // hidden or covered for now, so it tries again on the next frame
+    }
+    held = down;
+}
+
+void KeyboardPilot::FeelForControls() {
+    if (!fingers_) return;
+    within_reach_ = driver_.LocateAll();
+    for (auto& [control, held] : held_) {
+        if (held && !within_reach_.contains(BindingOf(control).control)) {
+            driver_.PushUp(static_cast<int>(control));
+            held = false;
+        }
+    }
 }
 
 void KeyboardPilot::Steer(float turn) {
-    Hold(Key::kA, turn < -1);
-    Hold(Key::kD, turn > 1);
+    Hold(Control::kLeft, turn < -1);
+    Hold(Control::kRight, turn > 1);
 }
 
 void KeyboardPilot::LetGo() {
-    for (const auto& [key, down] : held_) Hold(key, false);
+    for (const auto& [control, down] : held_) Hold(control, false);
 }
 
 bool KeyboardPilot::BackOutIfStuck(Vec3 goal) {
@@ -66,21 +115,22 @@ bool KeyboardPilot::BackOutIfStuck(Vec3 goal) {
 
     --reversing_frames_;
     Steer(-BearingOf(car, goal));
-    Hold(Key::kW, false);
-    Hold(Key::kSpace, false);
-    Hold(Key::kS, true);
+    Hold(Control::kGas, false);
+    Hold(Control::kHandbrake, false);
+    Hold(Control::kBrake, true);
     driver_.Frame();
     return true;
 }
 
 void KeyboardPilot::DriveToward(Vec3 point, float speed) {
+    FeelForControls();
     if (BackOutIfStuck(point)) return;
     const Car& car = PlayersCar();
     // Allowing for how far the nose will still swing keeps the taps from weaving.
     const float swing = Degrees(car.rig.carRigidBody->angular_velocity().y) * 0.2f;
     Steer((BearingOf(car, point) - swing) / 1.5f);
-    Hold(Key::kW, SpeedOf(car) < speed);
-    Hold(Key::kS, SpeedOf(car) > speed + 1.5f);
+    Hold(Control::kGas, SpeedOf(car) < speed);
+    Hold(Control::kBrake, SpeedOf(car) > speed + 1.5f);
     driver_.Frame();
 }
 
@@ -110,6 +160,7 @@ void KeyboardPilot::Follow(const std::vector<Vec3>& line, bool circuit) {
 }
 
 void KeyboardPilot::DriftAround(Vec3 centre) {
+    FeelForControls();
     if (BackOutIfStuck(centre)) return;
     const Car& car = PlayersCar();
     // It swings over once the nose has come round past the centre, which keeps the eights in one place.
@@ -119,9 +170,9 @@ void KeyboardPilot::DriftAround(Vec3 centre) {
         frames_in_swing_ = 0;
     }
     Steer(drift_side_ * 2);
-    Hold(Key::kW, true);
-    Hold(Key::kS, false);
-    Hold(Key::kSpace, frames_in_swing_ < 15 && car.Speed > 25);
+    Hold(Control::kGas, true);
+    Hold(Control::kBrake, false);
+    Hold(Control::kHandbrake, frames_in_swing_ < 15 && car.Speed > 25);
     driver_.Frame();
 }
 

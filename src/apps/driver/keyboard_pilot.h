@@ -9,11 +9,15 @@ namespace sidestreet {
 
 class Car;
 
-/// Drives the player's car as a person would: it watches the road, and touches nothing but the keys.
-/// Each call chooses the keys for the next frame and runs that frame.
+/// Drives the player's car as a person would: it watches the road, and touches nothing but the keys, or on a phone
+/// the pedals and arrows on the screen, one finger for each. Each call chooses what to hold for the next frame and runs
+/// that frame.
 class KeyboardPilot {
 public:
-    explicit KeyboardPilot(Driver& driver) : driver_(driver) {}
+    /// What it holds down.
+    enum class Control { kGas, kBrake, kLeft, kRight, kHandbrake };
+
+    explicit KeyboardPilot(Driver& driver);
     ~KeyboardPilot() { LetGo(); }
     KeyboardPilot(const KeyboardPilot&) = delete;
     KeyboardPilot& operator=(const KeyboardPilot&) = delete;
@@ -32,12 +36,17 @@ public:
 private:
     /// True when it has spent the frame reversing away from whatever it ran into.
     bool BackOutIfStuck(Vec3 goal);
-    void Hold(Key key, bool down);
+    void Hold(Control control, bool down);
+    /// Looks at the screen, and lifts each finger whose control has gone from under it, so that it presses again once
+    /// the control is back.
+    void FeelForControls();
     /// Negative is left; near 0 is straight on.
     void Steer(float turn);
 
     Driver& driver_;
-    std::map<Key, bool> held_;
+    bool fingers_; // a phone has no keys
+    std::map<Control, bool> held_;
+    std::map<std::string, Vec2, std::less<>> within_reach_; // the controls on the screen this frame
     size_t line_index_ = 0;
     int slow_frames_ = 0;
     int reversing_frames_ = 0;

@@ -20,6 +20,7 @@ Node& AddHeld(Node& parent, std::string name, const Place& place, float radius, 
 void AddPedal(Node& parent, std::string name, std::string caption, const Place& place, Color color,
               std::function<void(bool)> hold) {
     Node& pedal = AddHeld(parent, std::move(name), place, 20, std::move(hold));
+    pedal.Require<ui::Button>().slide_group = "pedals";
     for (float drop = 20; drop < place.size.y - 44; drop += 20) {
         AddShape(pedal, "rib", TopStrip(drop, 7, 22), color.WithAlpha(0.85f), {.radius = 4});
     }
@@ -43,7 +44,8 @@ void AddBrakes(Node& parent, DriveControls& controls, Vec2 corner, float x) {
              [&controls](bool held) { controls.SetEbrake(held ? 1 : 0); });
 }
 
-// A thumb that rolls from one arrow to the other presses the second before it lifts from the first.
+// A thumb that rolls from one arrow to the other presses the second before it lifts from the first; one that slides
+// across lets go of the first as it reaches the second.
 void AddSteering(Node& parent, DriveControls& controls) {
     const auto held_sides = std::make_shared<std::vector<int>>();
     for (const int side : {-1, 1}) {
@@ -54,6 +56,7 @@ void AddSteering(Node& parent, DriveControls& controls) {
         };
         const Place place = At(kBottomLeft, {side < 0 ? kEdge : kEdge + 140, kEdge}, {128, 128});
         Node& button = AddHeld(parent, "SetSteering:" + std::to_string(side), place, 28, steer);
+        button.Require<ui::Button>().slide_group = "steering";
         AddIcon(button, side < 0 ? "chevron_left" : "chevron_right", Sized({96, 96}));
     }
 }

@@ -41,6 +41,9 @@ public:
     bool silent = false;         // no click sound
     std::optional<Key> shortcut; // clicks it whenever the pointer could
     std::optional<Key> second_shortcut;
+    /// A pointer held on this button that slides onto another of the same group lets go of this one and presses that,
+    /// as a thumb does that rocks between two arrows. Empty for none.
+    std::string slide_group;
 };
 
 } // namespace sidestreet::ui

@@ -134,11 +134,24 @@ void System::Press(int pointer, Vec2 point) {
 }
 
 void System::Drag(Grip& grip, Vec2 point) {
+    if (SlideOnto(grip, point)) return;
     if (ScrollView* view = ViewToDrag(*grip.control, point - grip.start); view && !IsHeld(*view)) {
         std::exchange(grip.control, view)->OnRelease(false);
         view->OnPress(grip.start);
     }
     grip.control->OnDrag(point);
+}
+
+bool System::SlideOnto(Grip& grip, Vec2 point) {
+    const auto* from = dynamic_cast<const Button*>(grip.control.get());
+    if (!from || from->slide_group.empty()) return false;
+    const Handle<Control> under = ControlAt(point);
+    const auto* to = dynamic_cast<const Button*>(under.get());
+    if (!to || to == from || to->slide_group != from->slide_group || !to->Usable() || IsHeld(*to)) return false;
+    std::exchange(grip.control, under)->OnRelease(false);
+    grip.start = point;
+    if (under) under->OnPress(point); // the release may have taken it away
+    return true;
 }
 
 void System::Release(int pointer, const Control* under_pointer) {

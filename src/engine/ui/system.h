@@ -51,6 +51,8 @@ private:
     void Point(int pointer, PointerAction action, Vec2 point);
     void Press(int pointer, Vec2 point);
     void Drag(Grip& grip, Vec2 point);
+    /// True when the grip has moved on to another button of its group.
+    bool SlideOnto(Grip& grip, Vec2 point);
     void Release(int pointer, const Control* under_pointer);
     void PressKey(const KeyEvent& event);
 
