@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "apps/driver/keyboard_pilot.h"
+#include "apps/driver/pilot.h"
 #include "content/city/layout.h"
 #include "engine/core/clock.h"
 #include "game/car/car.h"
@@ -35,7 +35,7 @@ Gameplay_UI& EnterCity(Session& session) {
 void DriveTheCourse(benchmark::State& state, Session& session) {
     constexpr int kSeconds = 60;
     const std::vector<Vec3>& line = content::GetCityLayout().courses[kSixCarSprint].centre_line;
-    KeyboardPilot pilot(session.game);
+    Pilot pilot(session.game);
     double traffic = 0;
     for (auto _ : state) {
         for (int second = 0; second < kSeconds; ++second) {

@@ -1,4 +1,4 @@
-#include "apps/driver/keyboard_pilot.h"
+#include "apps/driver/pilot.h"
 #include "content/levels.h"
 #include "game/common/tags.h"
 #include "game/drive/levels/game_level_contorller.h"
@@ -24,7 +24,7 @@ protected:
     bool DriftToTheEnd(float ahead = 45) {
         if (!game->RunUntil([&] { return game->Text("titleText") == "GO"; }, 15)) return false;
         const Node& spawn = *hud().gameLevelContorller->PlayerSpawn();
-        KeyboardPilot pilot(*game);
+        Pilot pilot(*game);
         while (!content::LevelLadder().PlayerWonCurrentLevel() && hud().gameLevelContorller->SecondsToEndLevel > 0) {
             pilot.DriftAround(spawn.position() + spawn.forward() * ahead);
         }

@@ -1,4 +1,4 @@
-#include "apps/driver/keyboard_pilot.h"
+#include "apps/driver/pilot.h"
 #include "content/cars/catalogue.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -19,7 +19,7 @@ TEST_F(FreeRoam, ADriftByKeysIsBankedWhenItEnds) {
     const Pose lot = content::GetCityLayout().level_spawns[0];
     hud().race.MovePlayerCar(lot.position + kUp, lot.rotation);
     {
-        KeyboardPilot pilot(*game);
+        Pilot pilot(*game);
         for (int frame = 0; frame < 20 * 60; ++frame) pilot.DriftAround(lot.position + lot.rotation * kForward * 40.0f);
     }
     EXPECT_GT(hud().drift.drift_combo, 1);
@@ -115,7 +115,7 @@ TEST_F(FreeRoam, TrafficAppearsUnseenAndKeepsMoving) {
     for (TrafficCar* other : known) last_seen[other] = other->node().position();
     int met = 0;
     {
-        KeyboardPilot pilot(*game);
+        Pilot pilot(*game);
         for (int frame = 0; frame < 30 * 60; ++frame) {
             pilot.Follow(route.centre_line, route.type == "Circuit");
             for (TrafficCar* other : World::FindAll<TrafficCar>()) {

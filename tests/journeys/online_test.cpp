@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "apps/driver/keyboard_pilot.h"
+#include "apps/driver/pilot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/common/tags.h"
@@ -197,7 +197,7 @@ TEST_F(PhoneOnlineJourney, AFingerJoinsDrivesUpToTheOtherCarAndTalks) {
     // Kestrel drives up to it at the pace of the wall clock, with fingers on the pedals and arrows.
     const auto near = [&] { return glm::distance(OwnCar().node().position(), Copy()->node().position()) < 15; };
     {
-        KeyboardPilot pilot(*game);
+        Pilot pilot(*game);
         ASSERT_TRUE(Eventually(
             [&] {
                 marlowe.Do("run 0.02");

@@ -1,6 +1,6 @@
 #include "support/racing_test.h"
 
-#include "apps/driver/keyboard_pilot.h"
+#include "apps/driver/pilot.h"
 #include "game/common/event_keys.h"
 #include "game/common/tags.h"
 #include "game/drive/race/map_event.h"
@@ -31,7 +31,7 @@ void RacingTest::OfferCourse(int course, int laps) {
 void RacingTest::AcceptInvitation() {
     const Node& invitation = *hud().invitations.events.at(0);
     hud().race.MovePlayerCar(invitation.position() - invitation.forward() * 15.0f + kUp * 0.7f, invitation.rotation());
-    KeyboardPilot pilot(*game);
+    Pilot pilot(*game);
     for (int frame = 0; frame < 1200 && !game->Reachable("StartRaceAd"); ++frame)
         pilot.DriveToward(invitation.position(), 5);
     pilot.LetGo();
@@ -41,8 +41,8 @@ void RacingTest::AcceptInvitation() {
 bool RacingTest::DriveTheRace(double seconds) {
     const Race& race = *hud().current_race;
     if (!game->RunUntil([&] { return race.race_started; }, 30)) return false;
-    KeyboardPilot pilot(*game);
-    const std::vector<Vec3> line = KeyboardPilot::RacingLine(CurrentCourse().centre_line);
+    Pilot pilot(*game);
+    const std::vector<Vec3> line = Pilot::RacingLine(CurrentCourse().centre_line);
     const double deadline = Clock::RealNow() + seconds;
     while (hud().race.gps_target && Clock::RealNow() < deadline) pilot.Follow(line, race.IsCircuit());
     return !hud().race.gps_target;

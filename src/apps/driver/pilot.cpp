@@ -1,4 +1,4 @@
-#include "apps/driver/keyboard_pilot.h"
+#include "apps/driver/pilot.h"
 
 #include "engine/core/device.h"
 #include "engine/physics/rigid_body.h"
@@ -18,8 +18,8 @@ struct Binding {
     std::string_view control; // on a phone's screen
 };
 
-Binding BindingOf(KeyboardPilot::Control control) {
-    using enum KeyboardPilot::Control;
+Binding BindingOf(Pilot::Control control) {
+    using enum Pilot::Control;
     switch (control) {
         case kGas:
             return {Key::kW, "SetGas:1"};
@@ -53,9 +53,9 @@ float BearingOf(const Car& car, Vec3 point) {
 
 } // namespace
 
-KeyboardPilot::KeyboardPilot(Driver& driver) : driver_(driver), fingers_(Device::IsPhone()) {}
+Pilot::Pilot(Driver& driver) : driver_(driver), fingers_(Device::IsPhone()) {}
 
-std::vector<Vec3> KeyboardPilot::RacingLine(const std::vector<Vec3>& centre_line) {
+std::vector<Vec3> Pilot::RacingLine(const std::vector<Vec3>& centre_line) {
     constexpr float kLeeway = 6.5f; // m to either side
     std::vector<Vec3> line = centre_line;
     // Each pass moves a point to where the line bends least, so that corners are entered and left wide.
@@ -70,7 +70,7 @@ std::vector<Vec3> KeyboardPilot::RacingLine(const std::vector<Vec3>& centre_line
     return line;
 }
 
-void KeyboardPilot::Hold(Control control, bool down) {
+void Pilot::Hold(Control control, bool down) {
     bool& held = held_[control];
     if (held == down) return;
     const Binding binding = BindingOf(control);
@@ -87,7 +87,7 @@ void KeyboardPilot::Hold(Control control, bool down) {
     held = down;
 }
 
-void KeyboardPilot::FeelForControls() {
+void Pilot::FeelForControls() {
     if (!fingers_) return;
     within_reach_ = driver_.LocateAll();
     for (auto& [control, held] : held_) {
@@ -98,16 +98,16 @@ void KeyboardPilot::FeelForControls() {
     }
 }
 
-void KeyboardPilot::Steer(float turn) {
+void Pilot::Steer(float turn) {
     Hold(Control::kLeft, turn < -1);
     Hold(Control::kRight, turn > 1);
 }
 
-void KeyboardPilot::LetGo() {
+void Pilot::LetGo() {
     for (const auto& [control, down] : held_) Hold(control, false);
 }
 
-bool KeyboardPilot::BackOutIfStuck(Vec3 goal) {
+bool Pilot::BackOutIfStuck(Vec3 goal) {
     const Car& car = PlayersCar();
     slow_frames_ = SpeedOf(car) < 1.5f && !car.WaitMode && reversing_frames_ == 0 ? slow_frames_ + 1 : 0;
     if (slow_frames_ > 45) reversing_frames_ = 80;
@@ -122,7 +122,7 @@ bool KeyboardPilot::BackOutIfStuck(Vec3 goal) {
     return true;
 }
 
-void KeyboardPilot::DriveToward(Vec3 point, float speed) {
+void Pilot::DriveToward(Vec3 point, float speed) {
     FeelForControls();
     if (BackOutIfStuck(point)) return;
     const Car& car = PlayersCar();
@@ -134,7 +134,7 @@ void KeyboardPilot::DriveToward(Vec3 point, float speed) {
     driver_.Frame();
 }
 
-void KeyboardPilot::Follow(const std::vector<Vec3>& line, bool circuit) {
+void Pilot::Follow(const std::vector<Vec3>& line, bool circuit) {
     const Car& car = PlayersCar();
     const Vec3 position = car.node().position();
     const auto at = [&](size_t index) {
@@ -159,7 +159,7 @@ void KeyboardPilot::Follow(const std::vector<Vec3>& line, bool circuit) {
     DriveToward(aim, speed);
 }
 
-void KeyboardPilot::DriftAround(Vec3 centre) {
+void Pilot::DriftAround(Vec3 centre) {
     FeelForControls();
     if (BackOutIfStuck(centre)) return;
     const Car& car = PlayersCar();

@@ -12,15 +12,15 @@ class Car;
 /// Drives the player's car as a person would: it watches the road, and touches nothing but the keys, or on a phone
 /// the pedals and arrows on the screen, one finger for each. Each call chooses what to hold for the next frame and runs
 /// that frame.
-class KeyboardPilot {
+class Pilot {
 public:
     /// What it holds down.
     enum class Control { kGas, kBrake, kLeft, kRight, kHandbrake };
 
-    explicit KeyboardPilot(Driver& driver);
-    ~KeyboardPilot() { LetGo(); }
-    KeyboardPilot(const KeyboardPilot&) = delete;
-    KeyboardPilot& operator=(const KeyboardPilot&) = delete;
+    explicit Pilot(Driver& driver);
+    ~Pilot() { LetGo(); }
+    Pilot(const Pilot&) = delete;
+    Pilot& operator=(const Pilot&) = delete;
 
     /// The smoothest way down a road, for `Follow`.
     static std::vector<Vec3> RacingLine(const std::vector<Vec3>& centre_line);
