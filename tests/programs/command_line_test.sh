@@ -14,6 +14,8 @@ for program in sidestreet sidestreet-rooms playtest bench; do refuses ./$program
 refuses ./sidestreet --data /proc/unwritable
 refuses ./playtest --data "$scratch/save" --date tomorrow
 refuses env SDL_VIDEODRIVER=dummy ./sidestreet --data "$scratch/save"
+refuses env -u HOME -u XDG_DATA_HOME SDL_VIDEODRIVER=dummy ./sidestreet
+grep -q -- '--data' "$scratch/refusal.log" || fail "a game with nowhere to save started: $(<"$scratch/refusal.log")"
 
 coproc holder { exec ./playtest --data "$scratch/save" 2>/dev/null; }
 echo stats >&"${holder[1]}"
