@@ -44,7 +44,7 @@ bool Rooms::IsMaster() {
 }
 
 int Rooms::PlayersOnline() {
-    return Client().players_online();
+    return Exists() ? Client().players_online() : 0;
 }
 
 void Rooms::JoinLobby() {
