@@ -14,6 +14,8 @@ for program in sidestreet sidestreet-rooms playtest bench; do refuses ./$program
 refuses ./sidestreet --data /proc/unwritable
 refuses ./playtest --data "$scratch/save" --date tomorrow
 refuses env SDL_VIDEODRIVER=dummy ./sidestreet --data "$scratch/save"
+refuses env -u HOME -u XDG_DATA_HOME SDL_VIDEODRIVER=dummy ./sidestreet
+grep -q -- '--data' "$scratch/refusal.log" || fail "a game with nowhere to save started: $(<"$scratch/refusal.log")"
 
 coproc holder { exec ./playtest --data "$scratch/save" 2>/dev/null; }
 echo stats >&"${holder[1]}"
@@ -32,3 +34,19 @@ play() {
 }
 first=$(play first stats)
 [[ $first == *'"tag":"Player"'* && $first == "$(play second "shot $scratch/shot.png")" ]] || fail "two runs differ"
+
+# Told to stop, a script quits in the ordinary way and keeps what it has set, whether it waits for a line or is running.
+for signal in TERM INT; do
+    for busy in '' 'run 30'; do
+        coproc quitter { exec ./playtest --data "$scratch/signalled" 2>/dev/null; }
+        printf '%s\n' "set int Signalled$signal${#busy} 1" stats >&"${quitter[1]}"
+        read -r _ <&"${quitter[0]}"
+        read -r _ <&"${quitter[0]}"
+        [[ -z $busy ]] || { echo "$busy" >&"${quitter[1]}" && sleep 0.5; }
+        quitter_pid=$quitter_PID
+        kill -$signal "$quitter_pid"
+        wait "$quitter_pid" || fail "SIG$signal ended a script with status $?"
+        echo "get int Signalled$signal${#busy}" | ./playtest --data "$scratch/signalled" 2>/dev/null | grep -q '"value":1' ||
+            fail "SIG$signal lost what a script had set"
+    done
+done

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -21,6 +22,9 @@ void Play(Options options) {
     // These quit in the ordinary way, which saves.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { told_to_stop = 1; });
     if (options.data_folder.empty()) options.data_folder = UserDataFolder();
+    // Without a folder nothing would be kept, and the player would learn so only by losing their progress.
+    if (options.data_folder.empty())
+        throw std::runtime_error("there is no folder for the save here: name one with --data");
     App app(options);
     Display display({.title = "Sidestreet", .size = options.size});
     SystemEvents events;

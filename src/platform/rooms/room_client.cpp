@@ -21,13 +21,14 @@ constexpr auto kPatience = 5ms;
 
 } // namespace
 
-RoomClient::RoomClient(std::string server) : server_(std::move(server)) {}
+RoomClient::RoomClient(std::string server, std::uint16_t home_port)
+    : server_(std::move(server)), home_port_(home_port) {}
 
 RoomClient::~RoomClient() = default;
 
 void RoomClient::Connect() {
     if (link_) return;
-    const auto address = server_.empty() ? ServerAddress{} : ServerAddress::Parse(server_);
+    const auto address = server_.empty() ? ServerAddress{.port = home_port_} : ServerAddress::Parse(server_);
     if (server_.empty() && !hosted_) {
         hosted_ = RoomServer::Start(*address); // fails at once when another game or a server has the port
         if (hosted_) Log::Info("Serving rooms on {}:{}", address->host, address->port);

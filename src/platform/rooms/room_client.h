@@ -19,7 +19,7 @@ class RoomClient : public Tracked {
 public:
     enum class Phase { kOffline, kConnecting, kConnected, kInLobby, kInRoom };
 
-    explicit RoomClient(std::string server);
+    RoomClient(std::string server, std::uint16_t home_port);
     ~RoomClient();
 
     void Connect();
@@ -61,6 +61,7 @@ private:
     void SendState();
 
     std::string server_;
+    std::uint16_t home_port_;            // of this machine, when no server is named
     std::unique_ptr<RoomServer> hosted_; // stays up when this player leaves, for those who play on
     std::unique_ptr<ServerLink> link_;
     Phase phase_ = Phase::kOffline;

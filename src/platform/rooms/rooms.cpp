@@ -6,7 +6,8 @@ namespace sidestreet::platform {
 
 using Phase = RoomClient::Phase;
 
-Rooms::Rooms(std::string server) : client_(std::make_unique<RoomClient>(std::move(server))) {}
+Rooms::Rooms(std::string server, std::uint16_t home_port)
+    : client_(std::make_unique<RoomClient>(std::move(server), home_port)) {}
 
 Rooms::~Rooms() = default;
 
@@ -43,7 +44,7 @@ bool Rooms::IsMaster() {
 }
 
 int Rooms::PlayersOnline() {
-    return Client().players_online();
+    return Exists() ? Client().players_online() : 0;
 }
 
 void Rooms::JoinLobby() {

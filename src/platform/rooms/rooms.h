@@ -34,9 +34,9 @@ struct RoomEvents {
 /// Online play. The platform owns it and gives it its turns; game code uses the static functions.
 class Rooms : public Ambient<Rooms> {
 public:
-    /// `server` is "HOST:PORT". When it is empty the game plays on this machine's default port, and serves that port
+    /// `server` is "HOST:PORT". When it is empty the game plays on `home_port` of this machine, and serves that port
     /// itself if nobody does.
-    explicit Rooms(std::string server = {});
+    explicit Rooms(std::string server = {}, std::uint16_t home_port = kDefaultRoomPort);
     ~Rooms();
 
     static RoomEvents& Events();

@@ -1,6 +1,7 @@
 #include "platform/rooms/server_link.h"
 
 #include <condition_variable>
+#include <future>
 
 namespace sidestreet::platform {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr PeerId kServer = 0;
 constexpr auto kKeepAliveInterval = 100ms;
 constexpr auto kFarewellPatience = 150ms;
+constexpr auto kDialPatience = 10ms; // how soon a link that is going stops waiting for its look-up
 constexpr Milliseconds kPingInterval = 1000;
 constexpr size_t kStaleStateBytes = 64 << 10; // with this much unread, a state would be old news when its turn came
 constexpr size_t kMaxInboxBytes = 64 << 20;
@@ -23,10 +25,11 @@ Milliseconds LocalTime() {
 
 } // namespace
 
-ServerLink::ServerLink(const ServerAddress& address)
-    : transport_(Transport::Dial(address)),
-      status_(transport_ ? Status::kConnecting : Status::kClosed),
-      keeper_([this](std::stop_token stop) { KeepAlive(stop); }) {}
+ServerLink::ServerLink(const ServerAddress& address, Dialer dial)
+    : status_(Status::kConnecting), keeper_([this, address, dial = std::move(dial)](std::stop_token stop) {
+          Dial(address, dial, stop);
+          KeepAlive(stop);
+      }) {}
 
 ServerLink::~ServerLink() {
     keeper_.request_stop();
@@ -42,9 +45,10 @@ ServerLink::~ServerLink() {
 }
 
 ServerLink::Status ServerLink::Exchange(std::chrono::milliseconds patience) {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
+    dialled_.wait_for(lock, patience, [this] { return transport_ || status_ == Status::kClosed; });
     Poll();
-    if (patience > 0ms && inbox_.empty() && status_ != Status::kClosed) {
+    if (patience > 0ms && inbox_.empty() && transport_ && status_ != Status::kClosed) {
         transport_->Wait(patience);
         Poll();
     }
@@ -102,6 +106,24 @@ void ServerLink::OnDisconnected(PeerId) {
     status_ = Status::kClosed;
 }
 
+void ServerLink::Dial(const ServerAddress& address, Dialer dial, std::stop_token stop) {
+    // Nothing cuts a look-up short, and a slow name server can take many seconds. So the look-up has a thread that
+    // nobody waits for, and a link that goes meanwhile leaves the connection it makes to be dropped unused.
+    auto dialled = std::make_shared<std::promise<std::unique_ptr<Transport>>>();
+    std::future<std::unique_ptr<Transport>> transport = dialled->get_future();
+    std::thread([dialled, address, dial = std::move(dial)] { dialled->set_value(dial(address)); }).detach();
+    while (transport.wait_for(kDialPatience) != std::future_status::ready) {
+        if (stop.stop_requested()) return;
+    }
+
+    {
+        const std::scoped_lock lock(mutex_);
+        transport_ = transport.get();
+        if (!transport_) status_ = Status::kClosed;
+    }
+    dialled_.notify_all();
+}
+
 void ServerLink::KeepAlive(std::stop_token stop) {
     std::condition_variable_any never_signalled;
     std::unique_lock lock(mutex_);
@@ -112,7 +134,7 @@ void ServerLink::KeepAlive(std::stop_token stop) {
 }
 
 void ServerLink::Poll() {
-    if (status_ == Status::kClosed) return;
+    if (status_ == Status::kClosed || !transport_) return;
     if (status_ == Status::kOpen && LocalTime() - pinged_at_ >= kPingInterval) {
         pinged_at_ = LocalTime();
         transport_->Send(kServer, Encode(Ping{pinged_at_}), Delivery::kLatest);

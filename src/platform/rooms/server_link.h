@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,13 +14,17 @@
 
 namespace sidestreet::platform {
 
-/// A game's connection to the room server: messages both ways, and the server's clock. A thread of its own keeps the
-/// connection alive while the game is busy loading.
+/// A game's connection to the room server: messages both ways, and the server's clock. A thread of its own looks the
+/// server up and keeps the connection alive while the game is busy loading.
 class ServerLink final : private Transport::Listener {
 public:
     enum class Status { kConnecting, kOpen, kClosed };
 
-    explicit ServerLink(const ServerAddress& address);
+    /// How the link reaches its server: `Transport::Dial`, unless a test holds it up.
+    using Dialer = std::function<std::unique_ptr<Transport>(const ServerAddress&)>;
+
+    /// Returns at once, however long the server's name takes to look up.
+    explicit ServerLink(const ServerAddress& address, Dialer dial = Transport::Dial);
 
     /// Gives what was sent last a moment to arrive.
     ~ServerLink() override;
@@ -37,6 +43,7 @@ private:
     void OnMessage(PeerId, std::span<const std::uint8_t> bytes) override;
     void OnDisconnected(PeerId) override;
 
+    void Dial(const ServerAddress& address, Dialer dial, std::stop_token stop);
     void KeepAlive(std::stop_token stop);
     void Poll();
     void SetClock(const protocol::Pong& pong);
@@ -47,6 +54,7 @@ private:
     };
 
     mutable std::mutex mutex_; // guards everything below
+    std::condition_variable dialled_;
     std::unique_ptr<Transport> transport_;
     Status status_;
     std::deque<Arrival> inbox_;

@@ -81,6 +81,11 @@ private:
     void OnDisconnected(PeerId) override {}
 };
 
+TEST(Rooms, AGameWithoutARoomServiceIsOfflineWithNobodyOnline) {
+    EXPECT_FALSE(Rooms::IsConnected() || Rooms::InLobby() || Rooms::InRoom() || Rooms::IsMaster());
+    EXPECT_EQ(Rooms::PlayersOnline(), 0);
+}
+
 TEST_F(RoomsTest, MessagesWaitForTheSceneAndALeaversCarGoes) {
     Join();
     EXPECT_EQ(World::SceneName(), "open_city");
