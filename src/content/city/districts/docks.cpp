@@ -26,10 +26,15 @@ void AddStack(SceneryBuilder& scenery, Vec3 base, int height, Range range) {
     scenery.AddBulk(Rectangle(Flatten(base), Flatten(kContainer)), base.y + height * kContainer.y);
 }
 
+/// A low wall with wire mesh on top: the stacks behind it show through.
 void AddYardWall(SceneryBuilder& scenery, const Lot& lot) {
     constexpr float kHeight = 1.1f;
+    constexpr float kMesh = 2.2f;
+    constexpr float kBay = 2.6f; // m between posts
     scenery.Box(Range::Far, kConcrete, {0, 0, 0.25f}, {lot.width, kHeight, 0.5f}, kBackFace | kTopFace);
     scenery.Panel(Surface::Plain, Range::Near, {}, {0, 0.6f, -0.03f}, {lot.width, 0.25f}, kCraneYellow);
+    scenery.Panel(Surface::Fence, Range::Middle, {{0, 0}, {std::round(lot.width / kBay), 1}}, {0, kHeight, 0.25f},
+                  {lot.width, kMesh}, Color::Hex(0xA7AFB8));
 }
 
 void AddContainerLot(SceneryBuilder& scenery, const Lot& lot) {
