@@ -173,8 +173,9 @@ void AddYard(SceneryBuilder& scenery, const Block& block) {
 void AddHarbour(SceneryBuilder& scenery) {
     constexpr Vec2 kEast{1, 0};
     constexpr Vec2 kSouth{0, -1};
-    constexpr float kEastQuay = 539 + kQuayWidth;
-    constexpr float kSouthQuay = -519 - kQuayWidth;
+    constexpr float kToBuildingLine = HalfWidth(RoadKind::Avenue) + kPavementWidth; // from the ring's centre line
+    constexpr float kEastQuay = 520 + kToBuildingLine + kQuayWidth;
+    constexpr float kSouthQuay = -500 - kToBuildingLine - kQuayWidth;
     constexpr float kCraneInset = 14; // m from the quay's edge
     constexpr float kBerth = 16;
     for (const float berth : {-100.0f, -295.0f}) {
