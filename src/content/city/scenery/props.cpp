@@ -152,6 +152,13 @@ Prop Forklift() {
     return PlainProp(Range::Near, mesh);
 }
 
+Prop Bollard() {
+    MeshBuilder mesh;
+    mesh.SetColor(Color::Hex(0x2A2D33))
+        .Lathe({{0.24f, 0}, {0.2f, 0.45f}, {0.32f, 0.55f}, {0.32f, 0.66f}, {0, 0.7f}}, 6);
+    return PlainProp(Range::Near, mesh);
+}
+
 /// A lumpy ball of leaves, darker underneath.
 void AddCrown(MeshBuilder& mesh, Rng& rng, Vec3 middle, float radius, Color leaves) {
     MeshBuilder ball;
@@ -217,6 +224,7 @@ const Props& GetProps() {
             .oil_drums = OilDrums(),
             .pallets = Pallets(),
             .forklift = Forklift(),
+            .bollard = Bollard(),
             .green_trees = {tree(0x6FAE4A), tree(0x579C52), tree(0x8DB846)},
             .autumn_trees = {tree(0xE8A23A), tree(0xD9683A), tree(0x8DB846), tree(0x6FAE4A), tree(0xE3C148)},
             .palms = {Palm(rng, 9, 0.9f), Palm(rng, 11, 1.6f), Palm(rng, 12.5f, 0.5f)},

@@ -17,6 +17,7 @@ struct Props {
     Prop oil_drums;
     Prop pallets; // crates on pallets, two high
     Prop forklift;
+    Prop bollard; // for mooring lines
     std::vector<Prop> green_trees;
     std::vector<Prop> autumn_trees;
     std::vector<Prop> palms;
