@@ -101,14 +101,11 @@ Prop SailingBoat() {
 }
 
 Prop OilDrums() {
-    constexpr Vec3 kDrums[] = {{0, 0, 0}, {0.62f, 0, 0.1f}, {0.3f, 0, 0.62f}, {0.32f, 0.9f, 0.22f}};
-    constexpr std::uint32_t kPaints[] = {0x2F6FB0, 0xD8432F, 0x2F6FB0, 0xF2B02E};
+    constexpr Vec3 kDrums[] = {{0, 0, 0}, {0.62f, 0, 0.1f}, {0.3f, 0, 0.62f}};
+    constexpr std::uint32_t kPaints[] = {0x2F6FB0, 0xD8432F, 0xF2B02E};
     MeshBuilder mesh;
-    for (int i = 0; i < 4; ++i) {
-        const Color paint = Color::Hex(kPaints[i]);
-        mesh.SetColor(paint).Push(kDrums[i]).Lathe({{0.29f, 0}, {0.29f, 0.3f}}, 6);
-        mesh.SetColor(paint.Shaded(0.7f)).Lathe({{0.3f, 0.3f}, {0.3f, 0.36f}}, 6);
-        mesh.SetColor(paint).Lathe({{0.29f, 0.36f}, {0.29f, 0.88f}, {0, 0.88f}}, 6);
+    for (int i = 0; i < 3; ++i) {
+        mesh.SetColor(Color::Hex(kPaints[i])).Push(kDrums[i]).Lathe({{0.29f, 0}, {0.29f, 0.88f}, {0, 0.88f}}, 6);
         mesh.Pop();
     }
     return PlainProp(Range::Near, mesh);
@@ -130,32 +127,30 @@ Prop Pallets() {
     return {{{Surface::Plain, Range::Near, boards.Build()}, {Surface::Container, Range::Near, crates.Build()}}};
 }
 
-/// Its forks point forward.
+/// Its forks point forward. Each axle is one box, which from the side passes for its two wheels.
 Prop Forklift() {
     constexpr Color kBody = Color::Hex(0xF5B52A);
     constexpr Color kTyre = Color::Hex(0x1C1E24);
     MeshBuilder mesh;
-    mesh.SetColor(kBody).Box({0, 0.68f, -0.2f}, {1.15f, 0.85f, 1.9f});
+    mesh.SetColor(kBody).Box({0, 0.68f, -0.2f}, {1.15f, 0.85f, 1.9f}, kStandingFaces);
     mesh.Box({0, 0.73f, -1.25f}, {1.15f, 0.95f, 0.4f}, kStandingFaces); // the counterweight
     mesh.SetColor(kTyre).Box({0, 1.35f, -0.45f}, {0.5f, 0.5f, 0.45f}, kStandingFaces);
+    mesh.Box({0, 0.3f, 0.3f}, {1.3f, 0.6f, 0.6f}, kStandingFaces);
+    mesh.Box({0, 0.25f, -0.9f}, {1.3f, 0.5f, 0.5f}, kStandingFaces);
     mesh.SetColor(kSteel);
     for (const float x : {-0.5f, 0.5f}) {
         mesh.Box({x, 1.7f, 0.35f}, {0.07f, 1.2f, 0.07f}, kSideFaces);
         mesh.Box({x, 1.7f, -1.05f}, {0.07f, 1.2f, 0.07f}, kSideFaces);
         mesh.Box({x * 0.5f, 0.08f, 1.2f}, {0.12f, 0.06f, 1.1f}, kStandingFaces); // the forks
-        mesh.SetColor(kTyre).Cylinder({x * 1.05f, 0.3f, 0.3f}, {x * 1.25f, 0.3f, 0.3f}, 0.3f, 0.3f, 6);
-        mesh.Cylinder({x * 1.05f, 0.25f, -0.9f}, {x * 1.25f, 0.25f, -0.9f}, 0.25f, 0.25f, 6);
-        mesh.SetColor(kSteel);
     }
-    mesh.Box({0, 2.3f, -0.35f}, {1.15f, 0.06f, 1.5f});           // the roof of the cab
-    mesh.Box({0, 1.35f, 0.68f}, {0.9f, 2.6f, 0.1f}, kSideFaces); // the mast
+    mesh.Box({0, 2.3f, -0.35f}, {1.15f, 0.06f, 1.5f}, kStandingFaces); // the roof of the cab
+    mesh.Box({0, 1.35f, 0.68f}, {0.9f, 2.6f, 0.1f}, kSideFaces);       // the mast
     return PlainProp(Range::Near, mesh);
 }
 
 Prop Bollard() {
     MeshBuilder mesh;
-    mesh.SetColor(Color::Hex(0x2A2D33))
-        .Lathe({{0.24f, 0}, {0.2f, 0.45f}, {0.32f, 0.55f}, {0.32f, 0.66f}, {0, 0.7f}}, 6);
+    mesh.SetColor(Color::Hex(0x2A2D33)).Lathe({{0.22f, 0}, {0.2f, 0.45f}, {0.3f, 0.55f}, {0, 0.66f}}, 4);
     return PlainProp(Range::Near, mesh);
 }
 

@@ -35,11 +35,11 @@ void AddDockside(SceneryBuilder& scenery, std::uint64_t place) {
     Rng rng(place);
     const float use = rng.Range(0.0f, 1.0f);
     const Station by_wall{{rng.Range(3.8f, 4.4f), rng.Range(-3.0f, 3.0f)}, Bearing(rng.Range(0.0f, 360.0f))};
-    if (use < 0.3f) {
+    if (use < 0.25f) {
         scenery.Place(props.oil_drums, by_wall);
-    } else if (use < 0.6f) {
+    } else if (use < 0.5f) {
         scenery.Place(props.pallets, {by_wall.at, rng.Chance(0.5f) ? Vec2{0, 1} : Vec2{0, -1}});
-    } else if (use < 0.72f) {
+    } else if (use < 0.58f) {
         scenery.Place(props.forklift, {by_wall.at, rng.Chance(0.5f) ? Vec2{0, 1} : Vec2{0, -1}});
     }
 }
