@@ -164,8 +164,8 @@ void AddShip(SceneryBuilder& scenery, const Station& place, Color hull) {
     }
 }
 
-/// The two rails that the quay cranes run on, `inset` from the quay's edge, which runs straight from `from` to `to`
-/// with the water on its right.
+/// The two rails that the quay cranes run on, either side of their middles, which stand `inset` back from the quay's
+/// edge. That runs straight from `from` to `to`, with the water on its right.
 void AddCraneRails(SceneryBuilder& scenery, Vec2 from, Vec2 to, float inset) {
     constexpr float kHalfGauge = 10; // m: the cranes' legs stand that far either side of their middle
     constexpr float kPiece = 8;      // m; a long thin decal would flicker
