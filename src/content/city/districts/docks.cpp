@@ -201,6 +201,11 @@ void AddYard(SceneryBuilder& scenery, const Block& block) {
     }
     scenery.SetFrame({block.middle});
     AddPortal(scenery, {26, 7}, 27, kCraneYellow);
+    for (const Vec2& facing : {Vec2{0, 1}, Vec2{0, -1}}) { // the line's name to be read from the streets either side
+        scenery.SetFrame({block.middle, facing});
+        AddBanner(scenery, Banner::Shipping, {0, 22.6f, -7.9f}, 30, Range::Horizon);
+    }
+    scenery.SetFrame({block.middle});
     scenery.Box(Range::Horizon, kCream, {9, 24, 0}, {6, 6, 15}, kAllFaces);
     for (const float x : {-14.0f, 0.0f, 14.0f}) AddStack(scenery, {x, 0, 0}, scenery.rng.Range(4, 7), Range::Far);
 }
