@@ -37,7 +37,7 @@ constexpr Station kLevelSpawns[] = {
     {{453, 40}, kNorth},       // the downtown car park
     {{2.5f, -125}, kNorth},    // the roundabout
     {{-527.5f, -190}, kSouth}, // the boulevard
-    {{470, -370}, kWest},
+    {{470, -370}, kWest},      // the quay, from its far end
 };
 
 void AddPavement(std::vector<Triangle>& triangles, const std::vector<KerbPoint>& kerb) {

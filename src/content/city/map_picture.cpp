@@ -66,7 +66,8 @@ void PaintCityPlan(Painter& painter) {
         if (block.use != BlockUse::Outskirts) painter.Polygon(block.building_line).Fill(FillOf(block));
         if (block.use != BlockUse::DriftLot) continue;
         for (const Vec2& ring : DriftRings(block))
-            painter.Circle(ring, 28).Stroke(Color::Hex(0xE0B040, 0.8f), 4, Painter::Ends::kSquare, {11, 11});
+            painter.Circle(ring, kDriftRingRadius)
+                .Stroke(Color::Hex(0xE0B040, 0.8f), 4, Painter::Ends::kSquare, {11, 11});
     }
     painter.Ellipse(kPond, kPondRadii).Fill(Color::Hex(0x1A5070));
     PaintRoads(painter, graph);

@@ -21,10 +21,11 @@ void AddIsland(SceneryBuilder& scenery, const Block& block);
 void AddDriftLot(SceneryBuilder& scenery, const Block& block);
 /// The middles of the two rings painted on a drift lot.
 std::array<Vec2, 2> DriftRings(const Block& lot);
+constexpr float kDriftRingRadius = 34; // m to the yellow line round each
 
 /// The beach, quay or land behind one way of the outermost road, and the sea beyond it.
 void AddShore(SceneryBuilder& scenery, const std::vector<KerbPoint>& kerb, District district);
-/// The cranes and ships along the quay.
+/// The cranes on their rails, and the ships moored along the quays.
 void AddHarbour(SceneryBuilder& scenery);
 /// The big wheel, the lighthouse, the bridge and the hills.
 void AddLandmarks(SceneryBuilder& scenery);

@@ -1,6 +1,7 @@
 #include "content/city/districts/districts.h"
 #include "content/city/scenery/building_kit.h"
 #include "content/city/scenery/props.h"
+#include "content/city/scenery/streets.h"
 
 namespace sidestreet::content::city {
 namespace {
@@ -11,6 +12,7 @@ constexpr std::uint32_t kContainerColors[] = {0xE0503A, 0x2F7FC9, 0xF2A92E, 0x3F
 constexpr std::uint32_t kSheetingColors[] = {0x6F9CC4, 0xC9CCC9, 0xC9705A, 0x7FAE98, 0xE0C07A};
 constexpr Color kCraneRed = Color::Hex(0xE0452F);
 constexpr Color kCraneYellow = Color::Hex(0xF5B52A);
+constexpr float kBerth = 16; // m from the quay's edge to the middle of a ship
 
 /// Lengthways along x.
 void AddStack(SceneryBuilder& scenery, Vec3 base, int height, Range range) {
@@ -26,10 +28,15 @@ void AddStack(SceneryBuilder& scenery, Vec3 base, int height, Range range) {
     scenery.AddBulk(Rectangle(Flatten(base), Flatten(kContainer)), base.y + height * kContainer.y);
 }
 
+/// A low wall with wire mesh on top: the stacks behind it show through.
 void AddYardWall(SceneryBuilder& scenery, const Lot& lot) {
     constexpr float kHeight = 1.1f;
+    constexpr float kMesh = 2.2f;
+    constexpr float kBay = 2.6f; // m between posts
     scenery.Box(Range::Far, kConcrete, {0, 0, 0.25f}, {lot.width, kHeight, 0.5f}, kBackFace | kTopFace);
     scenery.Panel(Surface::Plain, Range::Near, {}, {0, 0.6f, -0.03f}, {lot.width, 0.25f}, kCraneYellow);
+    scenery.Panel(Surface::Fence, Range::Middle, {{0, 0}, {std::round(lot.width / kBay), 1}}, {0, kHeight, 0.25f},
+                  {lot.width, kMesh}, Color::Hex(0xA7AFB8));
 }
 
 void AddContainerLot(SceneryBuilder& scenery, const Lot& lot) {
@@ -120,6 +127,19 @@ void AddQuayCrane(SceneryBuilder& scenery, const Station& place, Color color, fl
     AddStack(scenery, {0, 0, 0}, scenery.rng.Range(1, 3), Range::Middle);
 }
 
+/// Bollards along the quay's edge beside her, and lines from the two at each end up to her deck.
+void AddMoorings(SceneryBuilder& scenery, float deck) {
+    constexpr float kInland = 1.2f; // m from the edge
+    constexpr Color kRope = Color::Hex(0xE8DCC0);
+    for (float x = -76; x <= 76; x += 16) {
+        const Vec3 bollard{x, 0, -kBerth - kInland};
+        scenery.Place(GetProps().bollard, {Flatten(bollard)});
+        if (std::abs(x) < 55) continue;
+        const float inward = x < 0 ? 14.0f : -14.0f;
+        scenery.Beam(Range::Middle, kRope, bollard + kUp * 0.6f, {x + inward, deck, -13}, 0.12f);
+    }
+}
+
 /// Her bow points along x, and her side faces -z.
 void AddShip(SceneryBuilder& scenery, const Station& place, Color hull) {
     constexpr float kDeck = 9;
@@ -137,9 +157,29 @@ void AddShip(SceneryBuilder& scenery, const Station& place, Color hull) {
     AddMass(scenery, house, Range::Horizon);
     scenery.Box(Range::Horizon, kWhite, {-59, house.Top(), 0}, {10, 2.6f, 28}, kAllFaces);
     scenery.Box(Range::Horizon, kCraneYellow, {-71, kDeck, 0}, {6, 25, 7});
+    AddMoorings(scenery, kDeck);
     for (float x = -44; x < 56; x += kContainer.x + 0.8f) {
         for (const float z : {-10.5f, -3.5f, 10.5f})
             AddStack(scenery, {x, kDeck, z}, scenery.rng.Range(2, 5), Range::Far);
+    }
+}
+
+/// The two rails that the quay cranes run on, either side of their middles, which stand `inset` back from the quay's
+/// edge. That runs straight from `from` to `to`, with the water on its right.
+void AddCraneRails(SceneryBuilder& scenery, Vec2 from, Vec2 to, float inset) {
+    constexpr float kHalfGauge = 10; // m: the cranes' legs stand that far either side of their middle
+    constexpr float kPiece = 8;      // m; a long thin decal would flicker
+    constexpr Color kChannel = Color::Hex(0x3A3C40, 0.55f);
+    constexpr Color kRail = Color::Hex(0xC9CDD4, 0.9f);
+    const float pieces = std::ceil(glm::distance(from, to) / kPiece);
+    std::vector<Station> edge;
+    for (float i = 0; i <= pieces; ++i) edge.push_back({Lerp(from, to, i / pieces), Normalized(to - from)});
+    scenery.SetFrame();
+    // The rail's head between the two sides of its groove; decals that overlap would flicker.
+    for (const float side : {-kHalfGauge, kHalfGauge}) {
+        for (const float groove : {-0.3f, 0.3f})
+            PaintStripe(scenery, edge, side - inset + groove, 0.3f, kChannel, Range::Far);
+        PaintStripe(scenery, edge, side - inset, 0.3f, kRail, Range::Far);
     }
 }
 
@@ -161,6 +201,11 @@ void AddYard(SceneryBuilder& scenery, const Block& block) {
     }
     scenery.SetFrame({block.middle});
     AddPortal(scenery, {26, 7}, 27, kCraneYellow);
+    for (const Vec2& facing : {Vec2{0, 1}, Vec2{0, -1}}) { // the line's name to be read from the streets either side
+        scenery.SetFrame({block.middle, facing});
+        AddBanner(scenery, Banner::Shipping, {0, 22.6f, -7.9f}, 30, Range::Horizon);
+    }
+    scenery.SetFrame({block.middle});
     scenery.Box(Range::Horizon, kCream, {9, 24, 0}, {6, 6, 15}, kAllFaces);
     for (const float x : {-14.0f, 0.0f, 14.0f}) AddStack(scenery, {x, 0, 0}, scenery.rng.Range(4, 7), Range::Far);
 }
@@ -168,10 +213,13 @@ void AddYard(SceneryBuilder& scenery, const Block& block) {
 void AddHarbour(SceneryBuilder& scenery) {
     constexpr Vec2 kEast{1, 0};
     constexpr Vec2 kSouth{0, -1};
-    constexpr float kEastQuay = 539 + kQuayWidth;
-    constexpr float kSouthQuay = -519 - kQuayWidth;
+    constexpr float kToBuildingLine = HalfWidth(RoadKind::Avenue) + kPavementWidth; // from the ring's centre line
+    constexpr float kEastQuay = 520 + kToBuildingLine + kQuayWidth;
+    constexpr float kSouthQuay = -500 - kToBuildingLine - kQuayWidth;
     constexpr float kCraneInset = 14; // m from the quay's edge
-    constexpr float kBerth = 16;
+    AddCraneRails(scenery, {kEastQuay, -380}, {kEastQuay, 0}, kCraneInset);
+    AddCraneRails(scenery, {265, kSouthQuay}, {405, kSouthQuay}, kCraneInset);
+    scenery.EndBlock();
     for (const float berth : {-100.0f, -295.0f}) {
         AddShip(scenery, {{kEastQuay + kBerth, berth}, kEast}, Color::Hex(0x1B2A44));
         AddQuayCrane(scenery, {{kEastQuay - kCraneInset, berth - 32}, kEast}, kCraneRed, 0);

@@ -84,7 +84,7 @@ void PaintDriftRing(SceneryBuilder& scenery, Vec2 middle) {
         PaintStripe(scenery, Arc(middle, 7, i * 18.0f, (i + 1) * 18.0f), 0, 1.4f,
                     i % 2 == 0 ? kWhitePaint : Color::Hex(0xE0452F));
     }
-    PaintStripe(scenery, Arc(middle, 34, 0, 360), 0, 0.4f, kYellowPaint);
+    PaintStripe(scenery, Arc(middle, kDriftRingRadius, 0, 360), 0, 0.4f, kYellowPaint);
 }
 
 } // namespace

@@ -100,6 +100,60 @@ Prop SailingBoat() {
     return PlainProp(Range::Far, mesh);
 }
 
+Prop OilDrums() {
+    constexpr Vec3 kDrums[] = {{0, 0, 0}, {0.62f, 0, 0.1f}, {0.3f, 0, 0.62f}};
+    constexpr std::uint32_t kPaints[] = {0x2F6FB0, 0xD8432F, 0xF2B02E};
+    MeshBuilder mesh;
+    for (int i = 0; i < 3; ++i) {
+        mesh.SetColor(Color::Hex(kPaints[i])).Push(kDrums[i]).Lathe({{0.29f, 0}, {0.29f, 0.88f}, {0, 0.88f}}, 6);
+        mesh.Pop();
+    }
+    return PlainProp(Range::Near, mesh);
+}
+
+/// The crates take the container's ribs, which at this size read as slats.
+Prop Pallets() {
+    constexpr Color kPine = Color::Hex(0xC79A62);
+    constexpr Color kWrap = Color::Hex(0xE8E6DE);
+    MeshBuilder boards;
+    MeshBuilder crates;
+    crates.SetColor(Color::Hex(0xB98150)).SetUvArea({{0, 0}, {0.2f, 1}});
+    for (const float x : {-0.65f, 0.65f}) {
+        boards.SetColor(kPine).Box({x, 0.07f, 0}, {1.2f, 0.14f, 1.0f}, kStandingFaces);
+        crates.Box({x, 0.59f, 0}, {1.1f, 0.9f, 0.9f}, kStandingFaces);
+    }
+    boards.Box({-0.1f, 1.11f, 0.05f}, {1.2f, 0.14f, 1.0f}, kStandingFaces);
+    boards.SetColor(kWrap).Box({-0.1f, 1.58f, 0.05f}, {1.1f, 0.8f, 0.9f}, kStandingFaces);
+    return {{{Surface::Plain, Range::Near, boards.Build()}, {Surface::Container, Range::Near, crates.Build()}}};
+}
+
+/// Its forks point forward. Each axle is one box, which from the side passes for its two wheels.
+Prop Forklift() {
+    constexpr Color kBody = Color::Hex(0xF5B52A);
+    constexpr Color kTyre = Color::Hex(0x1C1E24);
+    MeshBuilder mesh;
+    mesh.SetColor(kBody).Box({0, 0.68f, -0.2f}, {1.15f, 0.85f, 1.9f}, kStandingFaces);
+    mesh.Box({0, 0.73f, -1.25f}, {1.15f, 0.95f, 0.4f}, kStandingFaces); // the counterweight
+    mesh.SetColor(kTyre).Box({0, 1.35f, -0.45f}, {0.5f, 0.5f, 0.45f}, kStandingFaces);
+    mesh.Box({0, 0.3f, 0.3f}, {1.3f, 0.6f, 0.6f}, kStandingFaces);
+    mesh.Box({0, 0.25f, -0.9f}, {1.3f, 0.5f, 0.5f}, kStandingFaces);
+    mesh.SetColor(kSteel);
+    for (const float x : {-0.5f, 0.5f}) {
+        mesh.Box({x, 1.7f, 0.35f}, {0.07f, 1.2f, 0.07f}, kSideFaces);
+        mesh.Box({x, 1.7f, -1.05f}, {0.07f, 1.2f, 0.07f}, kSideFaces);
+        mesh.Box({x * 0.5f, 0.08f, 1.2f}, {0.12f, 0.06f, 1.1f}, kStandingFaces); // the forks
+    }
+    mesh.Box({0, 2.3f, -0.35f}, {1.15f, 0.06f, 1.5f}, kStandingFaces); // the roof of the cab
+    mesh.Box({0, 1.35f, 0.68f}, {0.9f, 2.6f, 0.1f}, kSideFaces);       // the mast
+    return PlainProp(Range::Near, mesh);
+}
+
+Prop Bollard() {
+    MeshBuilder mesh;
+    mesh.SetColor(Color::Hex(0x2A2D33)).Lathe({{0.22f, 0}, {0.2f, 0.45f}, {0.3f, 0.55f}, {0, 0.66f}}, 4);
+    return PlainProp(Range::Near, mesh);
+}
+
 /// A lumpy ball of leaves, darker underneath.
 void AddCrown(MeshBuilder& mesh, Rng& rng, Vec3 middle, float radius, Color leaves) {
     MeshBuilder ball;
@@ -162,6 +216,10 @@ const Props& GetProps() {
             .bus_shelter = BusShelter(),
             .parasol = Parasol(),
             .sailing_boat = SailingBoat(),
+            .oil_drums = OilDrums(),
+            .pallets = Pallets(),
+            .forklift = Forklift(),
+            .bollard = Bollard(),
             .green_trees = {tree(0x6FAE4A), tree(0x579C52), tree(0x8DB846)},
             .autumn_trees = {tree(0xE8A23A), tree(0xD9683A), tree(0x8DB846), tree(0x6FAE4A), tree(0xE3C148)},
             .palms = {Palm(rng, 9, 0.9f), Palm(rng, 11, 1.6f), Palm(rng, 12.5f, 0.5f)},

@@ -14,6 +14,10 @@ struct Props {
     Prop bus_shelter;
     Prop parasol;
     Prop sailing_boat;
+    Prop oil_drums;
+    Prop pallets; // crates on pallets, two high
+    Prop forklift;
+    Prop bollard; // for mooring lines
     std::vector<Prop> green_trees;
     std::vector<Prop> autumn_trees;
     std::vector<Prop> palms;

@@ -86,7 +86,7 @@ void PaintWear(SceneryBuilder& scenery, const Way& way) {
     }
 }
 
-void PaintMarkings(SceneryBuilder& scenery, const Way& way) {
+void PaintMarkings(SceneryBuilder& scenery, const Way& way, District district) {
     if (way.kind == RoadKind::Roundabout) {
         if (way.legal) PaintDashes(scenery, way, 0, kWhitePaint);
         return;
@@ -98,6 +98,10 @@ void PaintMarkings(SceneryBuilder& scenery, const Way& way) {
     if (avenue) PaintDashes(scenery, way, kLaneWidth, kWhitePaint);
     PaintStripe(scenery, open_road, lanes_width, kLineWidth, kWhitePaint);
     PaintCrossings(scenery, way, lanes_width);
+    if (district == District::Docks) { // no waiting by the kerb, where the lorries load
+        for (const float x : {0.35f, 0.65f})
+            PaintStripe(scenery, open_road, way.HalfWidth() - kGutterWidth - x, 0.16f, kYellowPaint);
+    }
     for (float x = lanes_width - kLaneWidth / 2; x > 0; x -= kLaneWidth) {
         PaintArrow(scenery, way.centre.At(way.end - 17).Shifted(x));
     }
@@ -124,7 +128,7 @@ void AddRoadway(SceneryBuilder& scenery, const RoadGraph& graph, int way, Distri
         scenery.Ground(Surface::Asphalt, Range::Horizon, kAsphalt, graph.JunctionSurface(junction));
     }
     AddPavement(scenery, graph.KerbThroughCorner(way), district);
-    PaintMarkings(scenery, graph.ways[way]);
+    PaintMarkings(scenery, graph.ways[way], district);
 }
 
 } // namespace sidestreet::content::city

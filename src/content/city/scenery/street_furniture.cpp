@@ -28,8 +28,24 @@ const std::vector<Prop>* TreesOf(District district) {
     return nullptr;
 }
 
+/// Freight that waits by the wall for the next lorry. It draws on a generator of its own, seeded by the place, so
+/// that the rest of the city comes out as it always has.
+void AddDockside(SceneryBuilder& scenery, std::uint64_t place) {
+    const Props& props = GetProps();
+    Rng rng(place);
+    const float use = rng.Range(0.0f, 1.0f);
+    const Station by_wall{{rng.Range(3.8f, 4.4f), rng.Range(-3.0f, 3.0f)}, Bearing(rng.Range(0.0f, 360.0f))};
+    if (use < 0.25f) {
+        scenery.Place(props.oil_drums, by_wall);
+    } else if (use < 0.5f) {
+        scenery.Place(props.pallets, {by_wall.at, rng.Chance(0.5f) ? Vec2{0, 1} : Vec2{0, -1}});
+    } else if (use < 0.58f) {
+        scenery.Place(props.forklift, {by_wall.at, rng.Chance(0.5f) ? Vec2{0, 1} : Vec2{0, -1}});
+    }
+}
+
 /// The frame stands on the kerb and looks along the road.
-void Furnish(SceneryBuilder& scenery, District district, int slot) {
+void Furnish(SceneryBuilder& scenery, District district, int way, int slot) {
     const Props& props = GetProps();
     Rng& rng = scenery.rng;
     const std::vector<Prop>* trees = TreesOf(district);
@@ -44,6 +60,8 @@ void Furnish(SceneryBuilder& scenery, District district, int slot) {
         if (rng.Chance(0.3f)) scenery.Place(props.bench, {{2.4f, 4}, kTowardRoad});
     } else if (trees && rng.Chance(0.3f)) {
         scenery.Place(props.bus_shelter, {{3.4f, 0}, kTowardRoad});
+    } else if (district == District::Docks) {
+        AddDockside(scenery, static_cast<std::uint64_t>(way) << 16 | static_cast<std::uint64_t>(slot));
     }
 }
 
@@ -109,7 +127,7 @@ void AddStreetFurniture(SceneryBuilder& scenery, const RoadGraph& graph, int ind
     for (int slot = 0; slot <= slots; ++slot) {
         const Station place = way.centre.At(first + length * slot / slots);
         scenery.SetFrame(place.Shifted(way.HalfWidth()));
-        if (!NearFinish(place.at)) Furnish(scenery, district, slot);
+        if (!NearFinish(place.at)) Furnish(scenery, district, index, slot);
     }
     if (way.kind == RoadKind::Roundabout) return;
     if (district == District::OldQuarter && way.kind == RoadKind::Street && scenery.rng.Chance(0.7f)) {

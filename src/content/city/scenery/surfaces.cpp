@@ -18,6 +18,7 @@ const Material& MaterialOf(Surface surface) {
             {.name = "Road paint", .shading = Shading::Decal},
             {.name = "Water", .shading = Shading::Water},
             {.name = "Railing", .shading = Shading::Cutout, .texture = PaintRailing()},
+            {.name = "Fence", .shading = Shading::Cutout, .texture = PaintChainLink()},
             {.name = "Plain"},
             {.name = "Frond", .shading = Shading::Cutout, .texture = PaintFrond()},
             {.name = "Canvas", .texture = PaintStripes()},

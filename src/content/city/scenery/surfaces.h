@@ -13,6 +13,7 @@ enum class Surface {
     RoadPaint,
     Water,
     Railing,
+    Fence,
     Plain, // this and all after it cast shadows
     Frond,
     Canvas,

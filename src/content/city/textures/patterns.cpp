@@ -94,6 +94,20 @@ TextureRef PaintRailing() {
     return PaintTexture(128, 128, paint, {.repeat = true});
 }
 
+TextureRef PaintChainLink() {
+    constexpr float kSize = 128;
+    constexpr float kMesh = 16; // px between wires, a divisor of the size so that the diamonds tile
+    const auto paint = [](Painter& painter) {
+        for (float start = -kSize; start < kSize; start += kMesh) {
+            painter.MoveTo({start, 0}).LineTo({start + kSize, kSize});
+            painter.MoveTo({start + kSize, 0}).LineTo({start, kSize});
+        }
+        painter.Stroke(Color::Grey(0.85f), 2.2f);
+        painter.Rect({0, 0}, {kSize, 7}).Rect({0, kSize - 7}, {kSize, 7}).Rect({0, 0}, {8, kSize}).Fill(kWhite);
+    };
+    return PaintTexture(128, 128, paint, {.repeat = true});
+}
+
 TextureRef PaintFrond() {
     return PaintTexture(128, 256, [](Painter& painter) {
         Rng rng(5);

@@ -16,6 +16,8 @@ TextureRef PaintStripes();
 TextureRef PaintContainer();
 /// One bay of iron railing, with holes.
 TextureRef PaintRailing();
+/// One bay of wire-mesh fence between two posts, with holes.
+TextureRef PaintChainLink();
 /// From its stalk at the bottom to its tip, with holes.
 TextureRef PaintFrond();
 
