@@ -16,7 +16,7 @@ void Engine::Frame(double real_seconds) {
     clock.BeginFrame(real_seconds);
     input.BeginFrame();
     world.BeginFrame(scripted_);
-    world.Safely(frame_began);
+    world.SafelyRaise(frame_began);
     if (input.paused_this_frame()) Pause();
     ui.HandleInput();
 
@@ -26,7 +26,7 @@ void Engine::Frame(double real_seconds) {
 
     world.EndFrame();
     world.Safely([&] { ui.EndFrame(); });
-    world.Safely(frame_ended);
+    world.SafelyRaise(frame_ended);
 
     const Camera* camera = Camera::Main();
     audio.Update(static_cast<float>(real_seconds), camera ? camera->node().pose() : Pose{});
@@ -38,7 +38,7 @@ void Engine::Run(double real_seconds) {
 
 void Engine::Pause() {
     world.PauseApplication();
-    world.Safely(paused);
+    world.SafelyRaise(paused);
 }
 
 } // namespace sidestreet

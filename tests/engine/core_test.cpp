@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
 #include "engine/core/text_format.h"
+#include "engine/core/utf8.h"
 
 namespace sidestreet {
 namespace {
@@ -31,6 +32,19 @@ TEST(TextFormatTest, NumbersReadAsThePlayerSeesThem) {
         {FormatFixed(0.5), "1"},     {FormatPercent(0.0075), "0.75 %"},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(Utf8Test, EachMalformedSequenceIsRefusedAndReadAsOneReplacement) {
+    EXPECT_EQ(DecodeUtf8("a\xFF\xE2\x82z\xED\xA0\x80"), U"a\uFFFD\uFFFDz\uFFFD");
+    for (const char* malformed :
+         {"\x80", "\xFF", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80", "a\xF0"}) {
+        EXPECT_FALSE(IsUtf8(malformed)) << malformed;
+    }
+    const std::string text = "aé漢😀\uFFFD";
+    EXPECT_TRUE(IsUtf8(text));
+    std::string encoded;
+    for (const char32_t code : DecodeUtf8(text)) encoded += EncodeUtf8(code);
+    EXPECT_EQ(encoded, text);
     EXPECT_EQ(Utf16Length("aé😀"), 4);
 }
 

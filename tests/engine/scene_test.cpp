@@ -172,6 +172,24 @@ TEST_F(SceneTest, ListenersMayComeAndGoWhileAnEventIsRaised) {
     EXPECT_THAT(journal, ElementsAre("first", "added"));
 }
 
+TEST_F(SceneTest, AServiceThatThrowsKeepsNoOtherFromItsTurn) {
+    Tracked failing, saving;
+    int saves = 0;
+    for (Event<>* turn : {&engine.frame_began, &engine.frame_ended, &engine.paused}) {
+        turn->Add(failing, [] { throw std::runtime_error("the network is down"); });
+        turn->Add(saving, [&] { ++saves; });
+    }
+    engine.world.scene_loaded.Add(failing, [](const std::string&) { throw std::runtime_error("no such car"); });
+    engine.world.scene_loaded.Add(saving, [&](const std::string&) { ++saves; });
+    World::AddScene("next", {.build = [] {}});
+
+    engine.Frame(0.02);
+    engine.Pause();
+    World::LoadSceneNow("next");
+    EXPECT_EQ(saves, 4);
+    EXPECT_EQ(engine.world.errors(), 4);
+}
+
 TEST_F(SceneTest, ATapWithinOneFrameIsStillSeen) {
     engine.input.Push(TouchEvent{PointerAction::kDown, 0, {5, 5}});
     engine.input.Push(TouchEvent{PointerAction::kUp, 0, {5, 5}});

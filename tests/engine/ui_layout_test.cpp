@@ -1,3 +1,4 @@
+#include "engine/core/utf8.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -126,7 +127,7 @@ TEST(RichText, ObeysItsOwnTagsAndShowsAnyOtherAsTyped) {
         EXPECT_EQ(ParseRichText(text, {}, true).size(), std::string_view(text).size()) << text;
     }
     EXPECT_EQ(ParseRichText("<i>a", {}, false).size(), 4);
-    EXPECT_EQ(DecodeUtf8("a\xFF\xE2\x82z\xED\xA0\x80"), U"a\uFFFD\uFFFDz\uFFFD");
+    EXPECT_EQ(ParseRichText("<b>\xFF</b>", {}, true).front().code, U'\uFFFD');
 }
 
 TEST(TextLayout, WrapsOrShrinksToStayInItsBox) {

@@ -10,6 +10,7 @@
 #include "apps/app/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/input/system_events.h"
+#include "engine/input/system_services.h"
 
 namespace sidestreet {
 namespace {

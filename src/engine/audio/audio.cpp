@@ -61,7 +61,7 @@ void Audio::Update(float real_seconds, const Pose& ears) {
 }
 
 void Audio::Voice(AudioSource& source, const Pose& ears) {
-    const Vec3 offset = source.positional ? source.node().position() - ears.position : Vec3{0};
+    const Vec3 offset = source.node().position() - ears.position;
     mixer_->Play({.id = source.serial(),
                   .clip = source.clip,
                   .loop = source.loop,

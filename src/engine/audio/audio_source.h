@@ -23,7 +23,6 @@ public:
     float volume = 1; // anything above 1 is heard as 1
     bool loop = false;
     bool play_on_enable = false;
-    bool positional = true;   // otherwise it is heard in the middle, at any distance
     float min_distance = 6;   // m within which it is at full volume; it halves with each doubling beyond
     float max_distance = 120; // m at which it has faded to nothing
 

@@ -31,9 +31,16 @@ public:
 
     /// Calls, in the order they were added, the listeners that were there when it began and still are.
     void operator()(Args... args) const {
+        Raise([](const auto& call) { call(); }, args...);
+    }
+
+    /// The same, but each call goes through `run(call)`, which may guard it: one listener that throws then keeps none
+    /// of the others from hearing.
+    template <class Run>
+    void Raise(Run&& run, Args... args) const {
         if (const auto listeners = listeners_) {
             for (const auto& listener : *listeners) {
-                if (listener->owner) listener->call(args...);
+                if (listener->owner) run([&] { listener->call(args...); });
             }
         }
     }

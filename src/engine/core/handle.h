@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>

@@ -27,13 +27,4 @@ std::string_view FormatBool(bool value) {
     return value ? "True" : "False";
 }
 
-int Utf16Length(std::string_view text) {
-    int units = 0;
-    for (const unsigned char byte : text) {
-        const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation) units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 } // namespace sidestreet

@@ -16,7 +16,4 @@ std::string FormatPercent(double share);
 /// "True" or "False".
 std::string_view FormatBool(bool value);
 
-/// The length of UTF-8 text in 16-bit units: an emoji counts two.
-int Utf16Length(std::string_view text);
-
 } // namespace sidestreet

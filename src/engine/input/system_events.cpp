@@ -97,15 +97,4 @@ std::optional<Key> KeyNamed(const std::string& name) {
     return code == SDL_SCANCODE_UNKNOWN ? std::nullopt : std::optional(static_cast<Key>(code));
 }
 
-std::string UserDataFolder() {
-    char* path = SDL_GetPrefPath("", "sidestreet");
-    const std::string folder = path ? path : "";
-    SDL_free(path);
-    return folder;
-}
-
-bool OpenUrl(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
-}
-
 } // namespace sidestreet

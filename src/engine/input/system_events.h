@@ -27,9 +27,5 @@ private:
 
 /// By SDL's name for it, such as "W", "Space" or "Left Shift".
 std::optional<Key> KeyNamed(const std::string& name);
-/// Where this user's saves belong; empty when the system cannot say.
-std::string UserDataFolder();
-/// Hands an address to the system's browser or store.
-bool OpenUrl(const std::string& url);
 
 } // namespace sidestreet

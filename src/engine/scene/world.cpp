@@ -131,7 +131,7 @@ void World::ReplaceScene(std::string name) {
     DestroyRoots(false);
     scene_name_ = std::move(name);
     Assemble(Scene(scene_name_).build);
-    scene_loaded(scene_name_);
+    SafelyRaise(scene_loaded, scene_name_);
 }
 
 void World::DestroyRoots(bool persistent_too) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ambient.h"
@@ -100,6 +101,11 @@ public:
         }
     }
     void ReportException();
+    /// Raises an event with each listener run safely, for listeners that do not know of each other.
+    template <class... Args>
+    void SafelyRaise(const Event<Args...>& event, std::type_identity_t<Args>... args) {
+        event.Raise([this](const auto& call) { Safely(call); }, args...);
+    }
     /// Calls `deliver(Component&)` safely for each live component of the node.
     template <class Deliver>
     void Notify(const Node& node, Deliver&& deliver) {

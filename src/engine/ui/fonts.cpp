@@ -10,11 +10,10 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/ui/rich_text.h"
+#include "engine/core/utf8.h"
 
 namespace sidestreet::ui {
 namespace {

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/utf8.h"
+
 namespace sidestreet::ui {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr float kLargestSize = 1000;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kNamedColors{{
@@ -23,25 +24,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kNamedCo
     {"cyan", "#3fe0ff"},
     {"blue", "#4d8dff"},
 }};
-
-/// Takes the first character off `text`, which must not be empty.
-char32_t TakeChar(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xC2 || lead > 0xF4) return kReplacement;
-
-    const int followers = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    char32_t code = lead & (0x3F >> followers);
-    for (int i = 0; i < followers; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < kSmallest[followers] || code > 0x10FFFF || surrogate ? kReplacement : code;
-}
 
 template <class Number, class... Format>
 std::optional<Number> ParseWhole(std::string_view text, Format... format) {
@@ -114,20 +96,6 @@ private:
 
 } // namespace
 
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string codes;
-    while (!text.empty()) codes += TakeChar(text);
-    return codes;
-}
-
-std::string EncodeUtf8(char32_t code) {
-    if (code < 0x80) return std::string(1, static_cast<char>(code));
-    const int followers = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    std::string bytes(1, static_cast<char>(0xFF80 >> followers | code >> 6 * followers));
-    for (int i = followers - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
-    return bytes;
-}
-
 std::vector<StyledChar> ParseRichText(std::string_view text, const StyledChar& base, bool markup) {
     std::vector<StyledChar> chars;
     chars.reserve(text.size());
@@ -140,7 +108,7 @@ std::vector<StyledChar> ParseRichText(std::string_view text, const StyledChar& b
                 continue;
             }
         }
-        chars.push_back(tags.Style(base, TakeChar(text)));
+        chars.push_back(tags.Style(base, TakeUtf8Char(text)));
     }
     return chars;
 }

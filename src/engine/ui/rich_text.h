@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +16,6 @@ struct StyledChar {
     bool italic = false;
     bool bold = false;
 };
-
-/// Decodes UTF-8. A malformed sequence becomes one replacement character.
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(char32_t code);
 
 /// Splits `text` into characters that start from the style `base`. With `markup`, the tags <i>, <b>, <size=26> and
 /// <color=#ff8800> (or a common colour name) are obeyed, and anything else between angle brackets stays as typed.

@@ -1,9 +1,9 @@
 #include "engine/ui/text_field.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/utf8.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect.h"
-#include "engine/ui/rich_text.h"
 #include "engine/ui/system.h"
 #include "engine/ui/text.h"
 

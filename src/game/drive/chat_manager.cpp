@@ -1,7 +1,6 @@
 #include "game/drive/chat_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/core/text_format.h"
 #include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
-#include "engine/core/text_format.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "game/car/car.h"

@@ -64,7 +64,7 @@ std::optional<Touch> TouchOf(const btPersistentManifold& manifold) {
     Vec3 impulse;
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
-        if (point.getDistance() > 0 && point.getAppliedImpulse() <= 0) continue; // only near
+        if (point.getDistance() > 0 && point.getAppliedImpulse() <= 0) continue; // near, but not pressing
         impulse += FromBullet(point.m_normalWorldOnB) * point.getAppliedImpulse();
         if (!hardest || point.getAppliedImpulse() > hardest->getAppliedImpulse()) hardest = &point;
     }

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/render/paint_shop.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture_painters.h"
 
 namespace sidestreet::gl {
 namespace {
@@ -121,8 +121,9 @@ void Gpu::Preload(std::vector<TextureRef> textures) {
         return CopyOf(texture).revision != 0 || dynamic_cast<const RenderTexture*>(texture.get());
     });
     if (textures.empty()) return;
-    PaintShop shop{textures, TexelsOf};
-    while (const std::optional<PaintShop::Work> work = shop.TakeFinished()) Upload(work->texture, work->bitmap);
+    TexturePainters painters{textures, TexelsOf};
+    while (const std::optional<TexturePainters::Work> work = painters.TakeFinished())
+        Upload(work->texture, work->bitmap);
 }
 
 void Gpu::Upload(const TextureRef& texture, const Bitmap& texels) {

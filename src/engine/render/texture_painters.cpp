@@ -1,4 +1,4 @@
-#include "engine/render/paint_shop.h"
+#include "engine/render/texture_painters.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ int TexelsIn(const TextureRef& texture) {
 
 } // namespace
 
-PaintShop::PaintShop(std::vector<TextureRef> textures, Bitmap (*paint)(const Texture&))
+TexturePainters::TexturePainters(std::vector<TextureRef> textures, Bitmap (*paint)(const Texture&))
     : textures_(std::move(textures)) {
     std::ranges::sort(textures_, std::greater{}, TexelsIn);
     const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
@@ -22,7 +22,7 @@ PaintShop::PaintShop(std::vector<TextureRef> textures, Bitmap (*paint)(const Tex
         painters_.emplace_back([this, paint](const std::stop_token& stop) { RunPainter(stop, paint); });
 }
 
-void PaintShop::RunPainter(const std::stop_token& stop, Bitmap (*paint)(const Texture&)) {
+void TexturePainters::RunPainter(const std::stop_token& stop, Bitmap (*paint)(const Texture&)) {
     const auto done_or_room = [&] {
         return begun_ == textures_.size() || texels_in_hand_ == 0 ||
                texels_in_hand_ + TexelsIn(textures_[begun_]) <= kMostTexelsInHand;
@@ -40,7 +40,7 @@ void PaintShop::RunPainter(const std::stop_token& stop, Bitmap (*paint)(const Te
     }
 }
 
-std::optional<PaintShop::Work> PaintShop::TakeFinished() {
+std::optional<TexturePainters::Work> TexturePainters::TakeFinished() {
     if (taken_ == textures_.size()) return std::nullopt;
     ++taken_;
     std::unique_lock lock{mutex_};

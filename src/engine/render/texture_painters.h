@@ -13,14 +13,14 @@
 namespace sidestreet {
 
 /// Paints a set of textures on all cores, the largest first, and hands them over as they are done.
-class PaintShop {
+class TexturePainters {
 public:
     struct Work {
         TextureRef texture;
         Bitmap bitmap;
     };
 
-    PaintShop(std::vector<TextureRef> textures, Bitmap (*paint)(const Texture&));
+    TexturePainters(std::vector<TextureRef> textures, Bitmap (*paint)(const Texture&));
 
     /// Waits for the next one; nothing once all have been taken. What a painter threw is thrown here.
     std::optional<Work> TakeFinished();
