@@ -4,7 +4,6 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rich_text.h"
 
 namespace sidestreet::content::widgets {
 namespace {
