@@ -44,18 +44,13 @@ void AddBrakes(Node& parent, DriveControls& controls, Vec2 corner, float x) {
              [&controls](bool held) { controls.SetEbrake(held ? 1 : 0); });
 }
 
-// A thumb that rolls from one arrow to the other presses the second before it lifts from the first; one that slides
-// across lets go of the first as it reaches the second.
+// A thumb that rolls onto the other arrow steers that way while it holds both; one that slides across lets go of
+// the first arrow as it reaches the second.
 void AddSteering(Node& parent, DriveControls& controls) {
-    const auto held_sides = std::make_shared<std::vector<int>>();
     for (const int side : {-1, 1}) {
-        const auto steer = [&controls, held_sides, side](bool held) {
-            std::erase(*held_sides, side);
-            if (held) held_sides->push_back(side);
-            controls.SetSteering(held_sides->empty() ? 0 : static_cast<float>(held_sides->back()));
-        };
         const Place place = At(kBottomLeft, {side < 0 ? kEdge : kEdge + 140, kEdge}, {128, 128});
-        Node& button = AddHeld(parent, "SetSteering:" + std::to_string(side), place, 28, steer);
+        Node& button = AddHeld(parent, "SetSteering:" + std::to_string(side), place, 28,
+                               [&controls, side](bool held) { controls.HoldSteering(side, held); });
         button.Require<ui::Button>().slide_group = "steering";
         AddIcon(button, side < 0 ? "chevron_left" : "chevron_right", Sized({96, 96}));
     }

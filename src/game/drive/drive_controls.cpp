@@ -74,6 +74,12 @@ void DriveControls::SetSteering(float value) {
     if (game_.car) game_.car->inputs.SteerValue = value;
 }
 
+void DriveControls::HoldSteering(int side, bool held) {
+    std::erase(held_sides_, side);
+    if (held) held_sides_.push_back(side);
+    SetSteering(held_sides_.empty() ? 0 : static_cast<float>(held_sides_.back()));
+}
+
 void DriveControls::SetEbrake(float value) {
     if (game_.car) game_.car->inputs.EBrakeValue = value;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/drive/fwd.h"
 
 namespace sidestreet {
@@ -21,6 +23,9 @@ public:
     void SetGas(float value);
     void SetBrake(float value);
     void SetSteering(float value);
+    /// An arrow pressed (`side` -1 or 1) or let go. A thumb that rolls from one arrow to the other presses the second
+    /// before it lifts from the first, so the arrow pressed last steers for as long as it is held.
+    void HoldSteering(int side, bool held);
     void SetEbrake(float value);
     void NosInput(bool held);
     void ShiftUp();
@@ -41,6 +46,7 @@ private:
     void SetControlsUI();
 
     Gameplay_UI& game_;
+    std::vector<int> held_sides_; // in the order pressed
 };
 
 } // namespace sidestreet
