@@ -176,6 +176,33 @@ TEST_P(GarageCameraTest, StaysStillUntilThePickerIsLetGo) {
     EXPECT_FALSE(menu().modes.paint_mod);
 }
 
+TEST_F(MenuTest, AClickThatJumpsThePointerThereDoesNotTurnTheCamera) {
+    Own({"Pip"});
+    EnterGarage();
+    const Vec3 before = menu().orbit.rig().local_euler();
+    // A pen, a touch screen or a remote desktop moves the pointer in one event, in the frame of the press.
+    Vec2 last{640, 360};
+    for (const Vec2 point : {Vec2{1200, 600}, Vec2{80, 80}, Vec2{900, 200}}) {
+        game->Push(MouseEvent{PointerAction::kMove, point, point - std::exchange(last, point)});
+        game->Push(MouseEvent{PointerAction::kDown, point, {}});
+        game->Frame();
+        game->Push(MouseEvent{PointerAction::kUp, point, {}});
+        game->Run(0.5);
+    }
+    EXPECT_LT(glm::distance(menu().orbit.rig().local_euler(), before), 0.01f);
+
+    // The motion that follows the press still turns it.
+    game->Push(MouseEvent{PointerAction::kDown, {900, 200}, {}});
+    game->Frame();
+    for (int frame = 0; frame < 10; ++frame) {
+        game->Push(MouseEvent{PointerAction::kMove, {900 + 10 * frame, 200}, {10, 0}});
+        game->Frame();
+    }
+    game->Push(MouseEvent{PointerAction::kUp, {990, 200}, {}});
+    game->Run(0.5);
+    EXPECT_GT(std::abs(DeltaAngle(before.y, menu().orbit.rig().local_euler().y)), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, GarageCameraTest, testing::Values(Os::kLinux, Os::kAndroid));
 
 } // namespace

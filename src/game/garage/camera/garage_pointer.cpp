@@ -37,7 +37,10 @@ void GaragePointer::Step(const ScreenModes& modes, VinylGrip grip) {
 }
 
 void GaragePointer::StepMouse(const ScreenModes& modes, VinylGrip grip) {
-    Input::MouseHeld() ? Follow(Input::MouseAxes() / kMouseAxisPerUnit, grip) : Coast();
+    // The motion that comes with a press only brought the pointer to where it went down. A pen, a touch screen or a
+    // remote desktop jumps there in one event, and a click on a popup would otherwise fling the camera round.
+    const Vec2 moves = Input::PointerPressed() ? Vec2{} : Input::MouseAxes() / kMouseAxisPerUnit;
+    Input::MouseHeld() ? Follow(moves, grip) : Coast();
     if (OverControls(Input::MousePosition(), modes, grip) || OnTuningList(modes)) moves_final = {};
 }
 
