@@ -9,6 +9,8 @@ namespace {
 
 class DriftLevel : public RacingTest {
 protected:
+    using RacingTest::RacingTest;
+
     void StartLevel() {
         AwaitScene(scenes::kMenu);
         for (const char* control :
@@ -52,6 +54,20 @@ TEST_F(DriftLevel, TheFirstIsWonByKeysAndItsWinSurvivesQuitting) {
         EXPECT_EQ(Saved("lastOpenLevel"), 1);
         EXPECT_EQ(Saved("Bank"), coins);
     }
+}
+
+class PhoneDriftLevel : public DriftLevel {
+protected:
+    PhoneDriftLevel() : DriftLevel(Os::kAndroid) {}
+};
+
+// On a phone the pilot has no keys: it drifts with its thumbs on the screen's pedals, arrows and handbrake.
+TEST_F(PhoneDriftLevel, TheFirstIsWonByTouch) {
+    StartLevel();
+    game->Tap("Dismiss");
+    ASSERT_TRUE(DriftToTheEnd());
+    game->Run(8);
+    EXPECT_EQ(Saved("Bank"), content::LevelLadder().levels[0].coinsReward);
 }
 
 TEST_F(DriftLevel, ALostOneRestartsAndFreeRoamAfterwardsIsNoLevel) {
