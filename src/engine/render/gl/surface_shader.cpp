@@ -24,6 +24,7 @@ uniform vec4 u_color;
 uniform vec4 u_shade_area; // corner, and one over the size
 uniform float u_ground_height;
 uniform float u_flip;      // -1 for a reflection in the floor, which is lit as its original is
+uniform float u_both_sides; // 1 for a cut-out, whose leaves and bars take the sun on either face
 
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -31,9 +32,7 @@ void main() {
     vec3 unflip = vec3(1.0, u_flip, 1.0);
     vec3 normal = normalize(u_normal_model * a_normal) * unflip;
     float sunward = dot(normal, u_to_sun);
-#ifdef CUTOUT
-    sunward = abs(sunward);
-#endif
+    sunward = mix(sunward, abs(sunward), u_both_sides);
     v_color = a_color * u_color;
     // A reflection dies away with depth, or the floor would be as busy as the room.
     if (u_flip < 0.0) v_color.rgb *= max(1.0 - (u_ground_height - world.y) * 0.17, -0.1);

@@ -155,6 +155,7 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
     program.Set("u_model", item.transform);
     program.Set("u_normal_model", NormalTransform(linear, mirrors));
     program.Set("u_flip", item.layer == DrawLayer::Mirrored ? -1.0f : 1.0f);
+    program.Set("u_both_sides", material.shading == Shading::Cutout ? 1.0f : 0.0f);
     program.Set("u_color", Vec4{Vec3{color}, std::min(color.a, 1.0f)});
     program.Set("u_emission", material.emission.rgb());
     program.Set("u_chameleon", ColorShift(material.chameleon));
