@@ -65,12 +65,13 @@ private:
         GLint fragment;
     };
     Locations Find(const char* name);
-    /// Gives the value to each stage that uses the name; the driver ignores the location -1 of one that does not.
+    /// Gives the value to each stage that uses the name. Most names belong to one stage only, and a call for the
+    /// other would be a thousand wasted calls a frame.
     template <class Setter>
     void Apply(const char* name, Setter set) {
         const Locations at = Find(name);
-        set(vertex_.Name(), at.vertex);
-        set(fragment_.Name(), at.fragment);
+        if (at.vertex >= 0) set(vertex_.Name(), at.vertex);
+        if (at.fragment >= 0) set(fragment_.Name(), at.fragment);
     }
 
     const Stage& vertex_;
