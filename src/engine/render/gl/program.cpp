@@ -47,7 +47,7 @@ Stage::Stage(GLenum kind, const char* source, const std::string& defines) : name
     throw std::runtime_error(StageName(kind, defines) + " does not link: " + log);
 }
 
-Program::Program(const char* source, const std::string& defines, const Stage& vertex)
+Program::Program(const char* source, const std::string& defines, Stage& vertex)
     : vertex_(vertex), fragment_(GL_FRAGMENT_SHADER, source, defines) {
     glUseProgramStages(pipeline_.Name(), GL_VERTEX_SHADER_BIT, vertex_.Name());
     glUseProgramStages(pipeline_.Name(), GL_FRAGMENT_SHADER_BIT, fragment_.Name());

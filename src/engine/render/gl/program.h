@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,41 +24,62 @@ public:
     ~Stage() { glDeleteProgram(name_); }
 
     GLuint Name() const { return name_; }
+    /// Whether the uniform at `location` would get a new value, which it then counts as given. False for -1, a
+    /// uniform that the stage does not use. A stage is shared, so its values are kept here and not in a `Program`.
+    template <class Value>
+    bool Changes(GLint location, const Value& value) {
+        static_assert(sizeof(Value) <= sizeof(Given::bytes));
+        if (location < 0) return false;
+        if (static_cast<std::size_t>(location) >= given_.size()) given_.resize(location + 1);
+        Given& given = given_[location];
+        if (given.size == sizeof value && std::memcmp(given.bytes.data(), &value, sizeof value) == 0) return false;
+        std::memcpy(given.bytes.data(), &value, sizeof value);
+        given.size = sizeof value;
+        return true;
+    }
 
 private:
+    struct Given {
+        std::array<std::byte, sizeof(Mat4)> bytes;
+        std::size_t size = 0; // none yet
+    };
+
     GLuint name_;
+    std::vector<Given> given_; // by location
 };
 
 /// One text for both stages, told apart by VERTEX; `varying` stands for out in the first and in in the second.
 class Program {
 public:
     /// Its vertex stage is `vertex`, which must outlive it; the macros choose its fragment stage.
-    Program(const char* source, const std::string& defines, const Stage& vertex);
+    Program(const char* source, const std::string& defines, Stage& vertex);
 
     void Use() const { glBindProgramPipeline(pipeline_.Name()); }
 
     // `name` must be a literal; one that neither stage uses is ignored.
     void Set(const char* name, int value) {
-        Apply(name, [&](GLuint stage, GLint at) { glProgramUniform1i(stage, at, value); });
+        Apply(name, value, [&](GLuint stage, GLint at) { glProgramUniform1i(stage, at, value); });
     }
     void Set(const char* name, float value) {
-        Apply(name, [&](GLuint stage, GLint at) { glProgramUniform1f(stage, at, value); });
+        Apply(name, value, [&](GLuint stage, GLint at) { glProgramUniform1f(stage, at, value); });
     }
     void Set(const char* name, Vec2 value) {
-        Apply(name, [&](GLuint stage, GLint at) { glProgramUniform2fv(stage, at, 1, &value.x); });
+        Apply(name, value, [&](GLuint stage, GLint at) { glProgramUniform2fv(stage, at, 1, &value.x); });
     }
     void Set(const char* name, Vec3 value) {
-        Apply(name, [&](GLuint stage, GLint at) { glProgramUniform3fv(stage, at, 1, &value.x); });
+        Apply(name, value, [&](GLuint stage, GLint at) { glProgramUniform3fv(stage, at, 1, &value.x); });
     }
     void Set(const char* name, Vec4 value) {
-        Apply(name, [&](GLuint stage, GLint at) { glProgramUniform4fv(stage, at, 1, &value.x); });
+        Apply(name, value, [&](GLuint stage, GLint at) { glProgramUniform4fv(stage, at, 1, &value.x); });
     }
     void Set(const char* name, const Color& value) { Set(name, Vec4{value.r, value.g, value.b, value.a}); }
     void Set(const char* name, const glm::mat3& value) {
-        Apply(name, [&](GLuint stage, GLint at) { glProgramUniformMatrix3fv(stage, at, 1, GL_FALSE, &value[0].x); });
+        Apply(name, value,
+              [&](GLuint stage, GLint at) { glProgramUniformMatrix3fv(stage, at, 1, GL_FALSE, &value[0].x); });
     }
     void Set(const char* name, const Mat4& value) {
-        Apply(name, [&](GLuint stage, GLint at) { glProgramUniformMatrix4fv(stage, at, 1, GL_FALSE, &value[0].x); });
+        Apply(name, value,
+              [&](GLuint stage, GLint at) { glProgramUniformMatrix4fv(stage, at, 1, GL_FALSE, &value[0].x); });
     }
 
 private:
@@ -65,16 +89,16 @@ private:
         GLint fragment;
     };
     Locations Find(const char* name);
-    /// Gives the value to each stage that uses the name. Most names belong to one stage only, and a call for the
-    /// other would be a thousand wasted calls a frame.
-    template <class Setter>
-    void Apply(const char* name, Setter set) {
+    /// Gives the value to each stage that uses the name and holds another. Most names belong to one stage, and most
+    /// values are those of the draw before, so this spares the driver thousands of calls a frame.
+    template <class Value, class Setter>
+    void Apply(const char* name, const Value& value, Setter set) {
         const Locations at = Find(name);
-        if (at.vertex >= 0) set(vertex_.Name(), at.vertex);
-        if (at.fragment >= 0) set(fragment_.Name(), at.fragment);
+        if (vertex_.Changes(at.vertex, value)) set(vertex_.Name(), at.vertex);
+        if (fragment_.Changes(at.fragment, value)) set(fragment_.Name(), at.fragment);
     }
 
-    const Stage& vertex_;
+    Stage& vertex_;
     Stage fragment_;
     Pipeline pipeline_;
     std::vector<std::pair<const char*, Locations>> locations_;
