@@ -39,23 +39,32 @@ void GoDowntown(Session& session, int quality) {
     session.game.Render(0.2);
 }
 
-/// From nothing to the garage's first finished picture, the launch screen's own wait aside.
+/// From nothing to the garage's first finished picture, the launch screen's own wait aside. On a first run the driver
+/// has none of the game's shaders translated yet.
 void StartToGarage(benchmark::State& state) {
+    if (state.range(0) != 0) StartWithEmptyShaderCache();
     for (auto _ : state) {
         Session session;
         session.Await(scenes::kMenu);
         session.game.Render(kOneFrame);
     }
 }
-BENCHMARK(StartToGarage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(StartToGarage)
+    ->ArgName("first_run")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
-/// From the garage to the city's first finished picture.
+/// From the garage to the city's first finished picture, which needs shaders of its own.
 void CityLoad(benchmark::State& state) {
+    if (state.range(0) != 0) StartWithEmptyShaderCache();
     Session session;
     OpenGarage(session, 2);
     for (auto _ : state) LoadCity(session);
 }
-BENCHMARK(CityLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(CityLoad)->ArgName("first_run")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void CityDowntown(benchmark::State& state) {
     Session session;

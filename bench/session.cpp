@@ -11,11 +11,11 @@
 
 namespace sidestreet {
 
-Session::Folder::Folder() : path(std::filesystem::temp_directory_path() / "sidestreet-bench-XXXXXX") {
+TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "sidestreet-bench-XXXXXX") {
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
 }
 
-Session::Folder::~Folder() {
+TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
 }
@@ -35,6 +35,12 @@ void Session::Await(std::string_view scene) {
 void Session::Settle() {
     game.Run(2);
     if (game.Reachable("CloseAd")) game.Tap("CloseAd");
+}
+
+void StartWithEmptyShaderCache() {
+    static const TemporaryFolder cache;
+    // Mesa's; other drivers keep their caches elsewhere, and the row is only as cold as they let it be.
+    setenv("MESA_SHADER_CACHE_DIR", cache.path.c_str(), 1);
 }
 
 void ReportFrames(benchmark::State& state, const RenderReport& report) {

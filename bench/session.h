@@ -11,6 +11,15 @@ class State;
 
 namespace sidestreet {
 
+/// Made empty, and removed with all it holds.
+struct TemporaryFolder {
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+    std::string path;
+};
+
 /// The game of a player who owns one car and is past the tutorial, on a save that goes with it.
 class Session {
 public:
@@ -23,15 +32,15 @@ public:
     void Settle();
 
 private:
-    struct Folder {
-        Folder();
-        ~Folder();
-        std::string path;
-    } folder_;
+    TemporaryFolder folder_;
 
 public:
     Driver game;
 };
+
+/// As on a player's first run, the graphics driver keeps the shaders it translates in an empty folder of its own, and
+/// so has to translate every one. Call it before the first `Session` of the process.
+void StartWithEmptyShaderCache();
 
 /// Shows a run of frames in the benchmark's row.
 void ReportFrames(benchmark::State& state, const RenderReport& report);

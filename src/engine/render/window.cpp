@@ -6,10 +6,11 @@
 namespace sidestreet {
 namespace {
 
-void AskForOpenGlEs3() {
+/// 3.1 for its separable programs, which let every variant of a shader share one vertex stage.
+void AskForOpenGlEs31() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the world is drawn into a target of its own
@@ -41,14 +42,14 @@ Window::Window(const WindowOptions& options) {
         throw std::runtime_error("Cannot open a window: there is no display");
     }
 
-    AskForOpenGlEs3();
+    AskForOpenGlEs31();
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) {
         const std::string reason = SDL_GetError();
         Close();
-        throw std::runtime_error("OpenGL ES 3 is not available: " + reason);
+        throw std::runtime_error("OpenGL ES 3.1 is not available: " + reason);
     }
     if (options.offscreen) return;
     SDL_SetWindowMinimumSize(window_, 480, 360);

@@ -13,10 +13,10 @@ struct WindowOptions {
     bool offscreen = false; // draws into memory, and needs no display
 };
 
-/// A resizable window with an OpenGL ES 3 context, current on the thread that made it.
+/// A resizable window with an OpenGL ES 3.1 context, current on the thread that made it.
 class Window {
 public:
-    /// Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL ES 3.
+    /// Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL ES 3.1.
     explicit Window(const WindowOptions& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -32,6 +32,7 @@ private:
 using Buffer = Object<&glGenBuffers, &glDeleteBuffers>;
 using Framebuffer = Object<&glGenFramebuffers, &glDeleteFramebuffers>;
 using Image = Object<&glGenTextures, &glDeleteTextures>;
+using Pipeline = Object<&glGenProgramPipelines, &glDeleteProgramPipelines>;
 using Renderbuffer = Object<&glGenRenderbuffers, &glDeleteRenderbuffers>;
 using VertexArray = Object<&glGenVertexArrays, &glDeleteVertexArrays>;
 

@@ -6,15 +6,24 @@
 namespace sidestreet::gl {
 namespace {
 
-void Attach(GLuint program, GLenum stage, const char* source, const std::string& defines) {
+std::string Text(GLenum kind, const char* source, const std::string& defines) {
     // Everything is highp: a software rasteriser has to emulate lower precision, and is slower for it.
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
-    text += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out\n" : "#define varying in\n";
+    text += kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out\n" : "#define varying in\n";
     std::istringstream names(defines);
     for (std::string name; names >> name;) text += "#define " + name + "\n";
-    text += source;
+    return text + source;
+}
 
-    const GLuint shader = glCreateShader(stage);
+std::string StageName(GLenum kind, const std::string& defines) {
+    return std::string(kind == GL_VERTEX_SHADER ? "A vertex" : "A fragment") + " shader (" + defines + ")";
+}
+
+} // namespace
+
+Stage::Stage(GLenum kind, const char* source, const std::string& defines) : name_(glCreateProgram()) {
+    const std::string text = Text(kind, source, defines);
+    const GLuint shader = glCreateShader(kind);
     const char* characters = text.c_str();
     glShaderSource(shader, 1, &characters, nullptr);
     glCompileShader(shader);
@@ -22,34 +31,39 @@ void Attach(GLuint program, GLenum stage, const char* source, const std::string&
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     char log[1024] = "";
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glAttachShader(program, shader);
+    glProgramParameteri(name_, GL_PROGRAM_SEPARABLE, GL_TRUE);
+    glAttachShader(name_, shader);
     glDeleteShader(shader); // it lives on until the program goes
-    if (!compiled) throw std::runtime_error("A shader (" + defines + ") does not compile: " + log);
-}
-
-} // namespace
-
-Program::Program(const char* source, const std::string& defines) : name_(glCreateProgram()) {
-    Attach(name_, GL_VERTEX_SHADER, source, defines);
-    Attach(name_, GL_FRAGMENT_SHADER, source, defines);
+    if (!compiled) {
+        glDeleteProgram(name_);
+        throw std::runtime_error(StageName(kind, defines) + " does not compile: " + log);
+    }
     glLinkProgram(name_);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     if (linked) return;
-    char log[1024] = "";
     glGetProgramInfoLog(name_, sizeof log, nullptr, log);
-    throw std::runtime_error("A shader (" + defines + ") does not link: " + log);
+    glDeleteProgram(name_);
+    throw std::runtime_error(StageName(kind, defines) + " does not link: " + log);
 }
 
-GLint Program::Find(const char* name) {
-    for (const auto& [known, location] : locations_) {
-        if (known == name) return location;
+Program::Program(const char* source, const std::string& defines, Stage& vertex)
+    : vertex_(vertex), fragment_(GL_FRAGMENT_SHADER, source, defines) {
+    glUseProgramStages(pipeline_.Name(), GL_VERTEX_SHADER_BIT, vertex_.Name());
+    glUseProgramStages(pipeline_.Name(), GL_FRAGMENT_SHADER_BIT, fragment_.Name());
+}
+
+Program::Locations Program::Find(const char* name) {
+    for (const auto& [known, locations] : locations_) {
+        if (known == name) return locations;
     }
-    return locations_.emplace_back(name, glGetUniformLocation(name_, name)).second;
+    const Locations found{glGetUniformLocation(vertex_.Name(), name), glGetUniformLocation(fragment_.Name(), name)};
+    return locations_.emplace_back(name, found).second;
 }
 
 Program& ProgramSet::Use(const std::string& defines) {
-    Program& program = variants_.try_emplace(defines, source_, defines).first->second;
+    if (!vertex_) vertex_ = std::make_unique<Stage>(GL_VERTEX_SHADER, source_, "");
+    Program& program = variants_.try_emplace(defines, source_, defines, *vertex_).first->second;
     program.Use();
     return program;
 }

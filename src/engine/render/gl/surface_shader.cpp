@@ -24,6 +24,7 @@ uniform vec4 u_color;
 uniform vec4 u_shade_area; // corner, and one over the size
 uniform float u_ground_height;
 uniform float u_flip;      // -1 for a reflection in the floor, which is lit as its original is
+uniform float u_both_sides; // 1 for a cut-out, whose leaves and bars take the sun on either face
 
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -31,9 +32,7 @@ void main() {
     vec3 unflip = vec3(1.0, u_flip, 1.0);
     vec3 normal = normalize(u_normal_model * a_normal) * unflip;
     float sunward = dot(normal, u_to_sun);
-#ifdef CUTOUT
-    sunward = abs(sunward);
-#endif
+    sunward = mix(sunward, abs(sunward), u_both_sides);
     v_color = a_color * u_color;
     // A reflection dies away with depth, or the floor would be as busy as the room.
     if (u_flip < 0.0) v_color.rgb *= max(1.0 - (u_ground_height - world.y) * 0.17, -0.1);
@@ -83,6 +82,13 @@ float Gleam() {
 }
 
 #ifdef SHINY
+// Gloss, metal and glass differ in a line or two, and share a program: each program costs a software rasteriser a
+// tenth of a second to translate for every kind of target, before the first picture.
+const int kGloss = 0;
+const int kMetal = 1;
+const int kGlass = 2;
+uniform int u_coat;
+
 vec3 Reflection(vec3 direction) {
     return texture(u_reflections, direction.xz * inversesqrt(8.0 * direction.y + 8.001) + 0.5).rgb;
 }
@@ -124,16 +130,17 @@ vec4 Coated(vec3 base, vec3 light, vec2 openness) {
     float coat = 0.1 + 0.45 * rim * grazing;
     vec3 highlights = mirrored * mirrored * mirrored * 0.3 + sparkle;
     return vec4((mix(body, mirrored, coat) + highlights * clean) * clean, 1.0);
-#elif defined(METAL)
-    return vec4(base * mix(light * 0.95, mirrored * 1.25 + light * 0.12, 0.25 + 0.7 * gloss) + sparkle * gloss, 1.0);
-#elif defined(GLASS)
-    float coat = 0.16 + 0.6 * rim;
-    return vec4(base * light * (1.0 - coat) + mirrored * (coat + mirrored * mirrored * 0.16) + sparkle, coat);
 #elif defined(WATER)
     // The near sides of waves hide the far ones, so water shows the sky from well above the horizon.
     vec3 sky = Reflection(normalize(vec3(bounce.x, abs(bounce.y) * 2.0 + 0.4, bounce.z)));
     return vec4(mix(base * light, sky, 0.1 + 0.42 * rim * grazing) + sparkle, 1.0);
 #else
+    if (u_coat == kMetal)
+        return vec4(base * mix(light * 0.95, mirrored * 1.25 + light * 0.12, 0.25 + 0.7 * gloss) + sparkle * gloss, 1.0);
+    if (u_coat == kGlass) {
+        float coat = 0.16 + 0.6 * rim;
+        return vec4(base * light * (1.0 - coat) + mirrored * (coat + mirrored * mirrored * 0.16) + sparkle, coat);
+    }
     return vec4(mix(base * light, mirrored, gloss * (0.2 + 0.6 * rim)) + sparkle * gloss, 1.0);
 #endif
 }
@@ -173,14 +180,17 @@ void main() {
 #ifdef LIT
     vec2 openness = Openness();
     vec3 light = mix(u_ground_ambient, u_sky_ambient, v_light.y) * openness.y + u_sun * (v_light.x * openness.x);
-#if !defined(SEE_THROUGH) && (!defined(SHINY) || defined(GLOSSY))
-    light = mix(vec3(1.0), light, texel.a * v_color.a);
+#if !defined(SEE_THROUGH) && (!defined(SHINY) || defined(COATED))
+#ifdef COATED
+    if (u_coat == kGloss)
+#endif
+        light = mix(vec3(1.0), light, texel.a * v_color.a);
 #endif
 #ifdef SHINY
     vec4 coated = Coated(color, light + u_emission, openness);
     color = coated.rgb;
-#ifdef GLASS
-    alpha = mix(v_color.a, 1.0, coated.a);
+#ifdef COATED
+    alpha = mix(v_color.a, 1.0, coated.a); // 1 but for glass
 #endif
 #else
     vec3 gleam = u_gleam * (Gleam() * openness.x * (0.1 * alpha + 0.6 * color.g * (1.0 - color.g)));

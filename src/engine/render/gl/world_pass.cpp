@@ -33,9 +33,12 @@ void main() { o_color = texture(u_texture, v_uv); }
 #endif
 )glsl";
 
+enum Coat { kGloss, kMetal, kGlass }; // as the surface shader numbers them
+
 struct ShadingTraits {
     const char* defines;
     bool two_sided;
+    Coat coat = kGloss;
 };
 
 ShadingTraits TraitsOf(Shading shading) {
@@ -47,13 +50,13 @@ ShadingTraits TraitsOf(Shading shading) {
         case Shading::Decal:
             return {"LIT SEE_THROUGH ", false};
         case Shading::Glossy:
-            return {"LIT SHINY GLOSSY ", false};
+            return {"LIT SHINY COATED ", false};
         case Shading::Paint:
             return {"LIT SHINY PAINT ", false};
         case Shading::Glass:
-            return {"LIT SHINY GLASS ", false};
+            return {"LIT SHINY COATED ", false, kGlass};
         case Shading::Metal:
-            return {"LIT SHINY METAL ", false};
+            return {"LIT SHINY COATED ", false, kMetal};
         case Shading::Water:
             return {"LIT SHINY WATER ", false};
         case Shading::Unlit:
@@ -148,13 +151,16 @@ void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
 
     const glm::mat3 linear{item.transform};
     const bool mirrors = glm::determinant(linear) < 0.0f;
-    SetEnabled(GL_CULL_FACE, !TraitsOf(material.shading).two_sided);
+    const ShadingTraits traits = TraitsOf(material.shading);
+    SetEnabled(GL_CULL_FACE, !traits.two_sided);
     glFrontFace(mirrors ? GL_CCW : GL_CW);
 
     Program& program = UseSurface(frame, material, textured);
     program.Set("u_model", item.transform);
     program.Set("u_normal_model", NormalTransform(linear, mirrors));
     program.Set("u_flip", item.layer == DrawLayer::Mirrored ? -1.0f : 1.0f);
+    program.Set("u_both_sides", material.shading == Shading::Cutout ? 1.0f : 0.0f);
+    program.Set("u_coat", static_cast<int>(traits.coat));
     program.Set("u_color", Vec4{Vec3{color}, std::min(color.a, 1.0f)});
     program.Set("u_emission", material.emission.rgb());
     program.Set("u_chameleon", ColorShift(material.chameleon));
