@@ -44,6 +44,20 @@ void Listen(Driver& driver, Words& words, Json&) {
     WriteWav(file, driver.Listen(Duration(words)));
 }
 
+/// The file that `stop` writes the recording to.
+std::string recording_file;
+
+void Record(Driver& driver, Words& words, Json&) {
+    const std::string file = Last(words, words.Word());
+    driver.StartRecording();
+    recording_file = file;
+}
+
+void StopRecording(Driver& driver, Words& words, Json&) {
+    words.End();
+    WriteWav(recording_file, driver.StopRecording());
+}
+
 void ListUi(Driver&, Words& words, Json& answer) {
     words.End();
     answer["scene"] = World::SceneName();
@@ -103,6 +117,8 @@ const std::map<std::string, Command*> kCommands{
     {"render", Render},
     {"shot", [](Driver& driver, Words& words, Json&) { driver.Shot(Last(words, words.Word())); }},
     {"listen", Listen},
+    {"record", Record},
+    {"stop", StopRecording},
     {"ui", ListUi},
     {"tap", [](Driver& driver, Words& words, Json&) { driver.Tap(Last(words, Target(driver, words))); }},
     {"down", Down},

@@ -46,6 +46,12 @@ void Driver::Frame() {
     if (!std::exchange(launched_, true)) app_->Launch();
     app_->engine.Frame(1 / frame_rate_);
     if (pacer_) pacer_->EndFrame(1 / frame_rate_);
+    if (recording_) {
+        // Each frame is given the samples that bring the total up to its end, so no rounding builds up.
+        const size_t mixed = recording_->size();
+        recording_->resize(std::lround(++recorded_frames_ * AudioClip::kSampleRate / frame_rate_) * Audio::kChannels);
+        app_->engine.audio.Mix(std::span(*recording_).subspan(mixed));
+    }
 }
 
 void Driver::Run(double seconds) {
@@ -61,17 +67,23 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
 }
 
 std::vector<std::int16_t> Driver::Listen(double seconds) {
-    Audio& audio = app_->engine.audio;
-    if (!audio.OpenRecorder()) throw std::runtime_error("sound cannot be recorded here");
+    StartRecording();
+    Run(seconds);
+    return StopRecording();
+}
 
-    std::vector<std::int16_t> samples;
-    for (long frame = 1; frame <= FramesIn(seconds); ++frame) {
-        Frame();
-        const size_t mixed = samples.size();
-        samples.resize(std::lround(frame * AudioClip::kSampleRate / frame_rate_) * Audio::kChannels);
-        audio.Mix(std::span(samples).subspan(mixed));
-    }
-    audio.Close();
+void Driver::StartRecording() {
+    if (recording_) throw std::runtime_error("already recording");
+    if (!app_->engine.audio.OpenRecorder()) throw std::runtime_error("sound cannot be recorded here");
+    recording_.emplace();
+    recorded_frames_ = 0;
+}
+
+std::vector<std::int16_t> Driver::StopRecording() {
+    if (!recording_) throw std::runtime_error("not recording");
+    app_->engine.audio.Close();
+    std::vector<std::int16_t> samples = std::move(*recording_);
+    recording_.reset();
     return samples;
 }
 

@@ -55,6 +55,9 @@ public:
     void Shot(const std::string& file);
     /// Runs, and gives what was heard: left and right in turn, at `AudioClip::kSampleRate`.
     std::vector<std::int16_t> Listen(double seconds);
+    /// Mixes every frame from now on, whatever runs it, until `StopRecording` gives what was heard.
+    void StartRecording();
+    std::vector<std::int16_t> StopRecording();
     /// Whether a press would reach a control of that name.
     bool Reachable(std::string_view control) const;
     /// The centre of the first reachable control of that name.
@@ -100,6 +103,8 @@ private:
     std::map<int, Vec2> pointers_;
     double frame_rate_ = 60;
     bool launched_ = false;
+    std::optional<std::vector<std::int16_t>> recording_;
+    long recorded_frames_ = 0;
 };
 
 /// The memory that this process has resident, in MiB.
