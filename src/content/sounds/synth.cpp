@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -91,6 +92,18 @@ AudioClipPtr Loop(float seconds, float peak, Signal signal) {
 
         const float offset = std::reduce(samples.begin(), samples.end()) / static_cast<float>(samples.size());
         for (float& sample : samples) sample -= offset;
+
+        // A loop is begun from its first sample whenever a source starts it, with no fade: so the first sample is
+        // put where the wave crosses zero most gently, or every start is heard as a tick.
+        std::size_t gentlest = 0;
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const float next = samples[(i + 1) % samples.size()];
+            const float previous = samples[(i + samples.size() - 1) % samples.size()];
+            const float roughness = std::abs(samples[i]) + std::abs(next - previous);
+            if (roughness < least) least = roughness, gentlest = i;
+        }
+        std::ranges::rotate(samples, samples.begin() + static_cast<std::ptrdiff_t>(gentlest));
         Normalise(samples, peak);
     });
 }

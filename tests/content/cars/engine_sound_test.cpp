@@ -47,7 +47,7 @@ TEST_F(EngineSound, TheRecordingFollowsTheRevsUpAndDownEachShiftWithoutClipping)
     }
 }
 
-TEST(Clips, LoopsJoinUpAndOneShotsStartAndEndInSilence) {
+TEST(Clips, LoopsJoinUpAndStartAtRestAndOneShotsStartAndEndInSilence) {
     using namespace content::sounds;
     std::vector loops{TurboWhistle(), FullBoost(), Skid(), Rumble()};
     for (const content::CarModel& model : content::Catalogue()) {
@@ -60,6 +60,7 @@ TEST(Clips, LoopsJoinUpAndOneShotsStartAndEndInSilence) {
         for (size_t i = 1; i < samples.size(); ++i)
             steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
         EXPECT_LE(std::abs(samples.front() - samples.back()), steepest);
+        EXPECT_LT(std::abs(samples.front()), 0.02f); // a source starts a loop here, with no fade
         EXPECT_THAT(steepest, testing::AllOf(testing::Gt(0), testing::Lt(0.6f)));
     }
 
