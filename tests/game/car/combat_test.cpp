@@ -137,5 +137,25 @@ TEST_F(Combat, KerbsDriftsTeleportsNudgesAndGarageEditsTearNothingOff) {
     EXPECT_EQ(PartsLost(), 0);
 }
 
+TEST_F(Combat, ACrashIsHeardAsHardAsTheCarHitsAndAGrazeStaysQuiet) {
+    // The wall lies across the road ahead, or along it a little to the right of a car that veers into it.
+    const auto loudest_crash = [this](Vec3 wall_centre, Vec3 wall_size, float yaw) {
+        Reset();
+        AddWall(wall_centre, wall_size);
+        Spawn("Pip", {}, yaw);
+        Run(1);
+        Hold({kW});
+        float loudest = 0;
+        Run(5, [&] {
+            for (const Impact* crash : World::FindAll<Impact>()) loudest = std::max(loudest, crash->audio->volume);
+        });
+        return loudest;
+    };
+    EXPECT_GT(loudest_crash({0, 1, 40}, {20, 2, 1}, 0), 0.9f);
+    const float graze = loudest_crash({2.5f, 1, 60}, {1, 2, 100}, 4);
+    EXPECT_GT(graze, 0);
+    EXPECT_LT(graze, 0.4f);
+}
+
 } // namespace
 } // namespace sidestreet

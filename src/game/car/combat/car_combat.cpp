@@ -1,5 +1,8 @@
 #include "game/car/combat/car_combat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
@@ -15,6 +18,9 @@ namespace sidestreet {
 namespace {
 
 constexpr float kAimRange = 80; // m
+// m/s into what is hit: at this a crash is heard at full volume, and a graze no quieter than the least share.
+constexpr float kLoudestCrash = 12;
+constexpr float kQuietestCrash = 0.12f;
 
 void ShowEffect(const Template& effect, Vec3 position, float seconds) {
     World::Instantiate(effect, {.position = position}).DestroyAfter(seconds);
@@ -54,7 +60,15 @@ void CarCombat::HoldFire() {
 }
 
 void CarCombat::ShowCrash(const Car& car, const Contact& contact) const {
-    if (car.Speed > 3 && glm::length(contact.relative_velocity) > 1) ShowEffect(crash_fx, contact.point, 2);
+    if (car.Speed <= 3 || glm::length(contact.relative_velocity) <= 1) return;
+    Node& crash = World::Instantiate(crash_fx, {.position = contact.point});
+    crash.DestroyAfter(2);
+    // Scraping along a wall makes a new contact every few steps, each as fast as a head-on hit: only the speed into
+    // the wall says how hard it was, so a graze is not heard as a smash.
+    if (auto* sound = crash.Get<AudioSource>()) {
+        const float closing = std::abs(glm::dot(contact.relative_velocity, contact.normal));
+        sound->volume = std::clamp(closing / kLoudestCrash, kQuietestCrash, 1.0f);
+    }
 }
 
 void CarCombat::Wreck(Car& car) {
