@@ -86,8 +86,9 @@ AudioClipPtr FullBoost() {
 }
 
 AudioClipPtr Skid() {
-    // Rubber sticks and slips at a wavering pitch. Up to four wheels play this at once, so it is kept quiet.
-    static const auto clip = Loop(1.7f, 0.17f,
+    // Rubber sticks and slips at a wavering pitch. Up to four wheels play this at once, each at its own pitch; at
+    // this level a drift's squeal sits about 4 dB under the engine, heard but leaving room for a crash on top.
+    static const auto clip = Loop(1.7f, 0.28f,
                                   [noise = Noise(3), waver = Filter(9), squeal = Filter(880, 26),
                                    overtone = Filter(1760, 22), scrub = Filter(520, 0.9f)](float) mutable {
                                       const float hertz = 880 + 3800 * waver.Low(noise());
