@@ -2,6 +2,7 @@
 #include "content/levels.h"
 #include "game/common/tags.h"
 #include "game/drive/levels/game_level_contorller.h"
+#include "game/drive/levels/game_level_ui.h"
 #include "support/racing_test.h"
 
 namespace sidestreet {
@@ -68,6 +69,24 @@ TEST_F(PhoneDriftLevel, TheFirstIsWonByTouch) {
     ASSERT_TRUE(DriftToTheEnd());
     game->Run(8);
     EXPECT_EQ(Saved("Bank"), content::LevelLadder().levels[0].coinsReward);
+}
+
+TEST_F(DriftLevel, TheCountdownBeepsAsItsHeadlineCountsThoughTheHudComesBackMeanwhile) {
+    StartLevel();
+    const CountdownSounds& beeps = hud().gameLevelContorller->gameLevelUi->countdown_sounds;
+    game->Tap("Dismiss");
+    int counted = 0, started = 0;
+    bool counting = false, going = false;
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            counted += !counting && beeps.count->playing();
+            started += !going && beeps.go->playing();
+            counting = beeps.count->playing();
+            going = beeps.go->playing();
+            return game->Text("titleText") == "GO" && started > 0;
+        },
+        20));
+    EXPECT_EQ(counted, 3);
 }
 
 TEST_F(DriftLevel, ALostOneRestartsAndFreeRoamAfterwardsIsNoLevel) {

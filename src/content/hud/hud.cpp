@@ -62,6 +62,8 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     AddRaceConfirmation(driving, game);
     instruments.Add<ShownWith>(AddResultScreen(driving, game), true);
     game.race.race_title = AddHeadline(driving, "race_title");
+    // A race and a drift level never count down at once, so they share one pair of beeps.
+    game.race.countdown_sounds = level.countdown_sounds = AddCountdownSounds(camera);
     Node& top_bar = AddTopBar(driving, game);
 
     // Popups that open together take turns, so that one never shows round the edges of another.

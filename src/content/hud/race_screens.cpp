@@ -1,4 +1,5 @@
 #include "content/hud/screens.h"
+#include "content/sounds/sounds.h"
 #include "engine/core/device.h"
 #include "engine/core/text_format.h"
 #include "game/drive/race/map_event.h"
@@ -29,6 +30,15 @@ public:
 
 ui::Text& AddHeadline(Node& parent, std::string name) {
     return AddLabel(parent, std::move(name), "", At(kTop, {0, -132}, {440, 90}), theme::kDisplay.Sized(92).Centered());
+}
+
+CountdownSounds AddCountdownSounds(Node& camera) {
+    const auto add = [&camera](std::string name, AudioClipPtr clip) {
+        AudioSource& source = camera.AddChild(std::move(name)).Add<AudioSource>(std::move(clip));
+        source.volume = 0.8f;
+        return Handle<AudioSource>(source);
+    };
+    return {.count = add("countdown_beep", sounds::CountdownBeep()), .go = add("start_beep", sounds::StartBeep())};
 }
 
 void AddRaceReadouts(Node& parent, Gameplay_UI& game) {

@@ -46,6 +46,9 @@ void AddRaceConfirmation(Node& parent, Gameplay_UI& game);
 void AddEnginePopup(Node& parent, Gameplay_UI& game);
 /// The large words in the upper middle: a countdown, or a result.
 ui::Text& AddHeadline(Node& parent, std::string name);
+/// The beeps that go with a countdown headline. On the camera they are heard in the middle wherever the car is, and
+/// they stay active while the HUD comes and goes, so no beep due as it appears is lost.
+CountdownSounds AddCountdownSounds(Node& camera);
 
 // tutorial.cpp
 void AddTutorial(Node& hint_parent, Node& dialog_parent, Gameplay_UI& game);

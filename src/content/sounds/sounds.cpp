@@ -63,6 +63,15 @@ AudioClipPtr Crash(int seed, float panel_hertz) {
                    });
 }
 
+/// A start-light tone: a few harmonics keep it from sounding like a test signal, and it swells for a moment so that
+/// its start is not a click.
+AudioClipPtr Beep(float hertz, float seconds) {
+    return OneShot(seconds, 0.35f, [=](float t) {
+        const float tone = Sine(hertz * t) + 0.3f * Sine(2 * hertz * t) + 0.1f * Sine(3 * hertz * t);
+        return tone * Strike(t, 0.006f, seconds * 2);
+    });
+}
+
 AudioClipPtr Ricochet(int seed, float hertz) {
     return OneShot(0.3f, 0.5f, [=, noise = Noise(seed), tick = Filter(3000), whine = Oscillator()](float t) mutable {
         return tick.High(noise()) * Strike(t, 0.0003f, 0.012f) +
@@ -179,6 +188,16 @@ AudioClipPtr Click() {
     static const auto clip = OneShot(0.06f, 0.3f, [](float t) {
         return Sine(1250 * t) * Strike(t, 0.0008f, 0.009f) + 0.4f * Sine(2500 * t) * Strike(t, 0.0005f, 0.004f);
     });
+    return clip;
+}
+
+AudioClipPtr CountdownBeep() {
+    static const auto clip = Beep(784, 0.16f);
+    return clip;
+}
+
+AudioClipPtr StartBeep() {
+    static const auto clip = Beep(1568, 0.7f);
     return clip;
 }
 

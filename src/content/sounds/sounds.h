@@ -31,5 +31,8 @@ AudioClipPtr Explosion();
 
 // The interface.
 AudioClipPtr Click();
+AudioClipPtr CountdownBeep();
+/// The countdown's last beep, as the cars are let go.
+AudioClipPtr StartBeep();
 
 } // namespace sidestreet::content::sounds

@@ -47,9 +47,11 @@ Routine GameLevelUI::UpdateUI() {
 Routine GameLevelUI::ShowTitle() {
     for (int count = 3; count > 0; --count) {
         titleText->text = std::to_string(count);
+        countdown_sounds.Count();
         co_await Seconds{1};
     }
     titleText->text = "GO";
+    countdown_sounds.Go();
     co_await Seconds{2};
     titleText->text.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/prize.h"
+#include "game/drive/countdown_sounds.h"
 #include "game/drive/fwd.h"
 
 namespace sidestreet::Levels {
@@ -37,6 +38,7 @@ public:
     Handle<Node> restartLevelButton;
     Handle<Node> tutorialPopup;
     Handle<ui::Text> titleText;
+    CountdownSounds countdown_sounds;
 
 private:
     Routine UpdateUI();

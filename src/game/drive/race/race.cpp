@@ -35,9 +35,11 @@ Routine Race::start_race() {
     std::string& title = game_manager->race.race_title->text;
     for (int count = 3; count > 0; --count) {
         title = std::to_string(count);
+        game_manager->race.countdown_sounds.Count();
         co_await Seconds{1};
     }
     title = "GO";
+    game_manager->race.countdown_sounds.Go();
     Go();
     co_await Seconds{1};
     title.clear();

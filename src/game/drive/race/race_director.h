@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/drive/countdown_sounds.h"
 #include "game/drive/fwd.h"
 
 namespace sidestreet {
@@ -28,6 +29,7 @@ public:
     // Set by the scene.
     Handle<Node> race_mode_ui;
     Handle<ui::Text> race_title;
+    CountdownSounds countdown_sounds;
     Handle<Node> restartEventButton;
     Handle<Node> finishEventButton;
     Handle<Node> gps_arrow; // points along its z; meant to hang under the camera
