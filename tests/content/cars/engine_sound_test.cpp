@@ -64,8 +64,9 @@ TEST(Clips, LoopsJoinUpAndStartAtRestAndOneShotsStartAndEndInSilence) {
         EXPECT_THAT(steepest, testing::AllOf(testing::Gt(0), testing::Lt(0.6f)));
     }
 
-    for (const AudioClipPtr& shot : {BlowOff(), BoostFlutter(), Backfire(), AntiLag(), ShiftUp(), ShiftDown(), Horn(),
-                                     Crashes()[0], Gunshot(), Ricochets()[0], Explosion(), Click()}) {
+    for (const AudioClipPtr& shot :
+         {BlowOff(), BoostFlutter(), Backfire(), AntiLag(), ShiftUp(), ShiftDown(), Horn(), Crashes()[0], Gunshot(),
+          Ricochets()[0], Explosion(), Click(), CountdownBeep(), StartBeep()}) {
         const auto samples = shot->Samples();
         EXPECT_EQ(samples.front(), 0);
         EXPECT_EQ(samples.back(), 0);
