@@ -126,6 +126,7 @@ void AddDrivetrainEffects(Car& car, const CarModel& model, Node& tailpipe) {
     car.chassis.RumbleSound->loop = true;
 
     car.exhaust.BackfireSound = AddSound(root, "BackfireSound", sounds::Backfire());
+    car.exhaust.NitroSound = AddLoop(root, "NitroSound", sounds::NitroRush());
     car.exhaust.Backfire = AddExhaustFlame(tailpipe.AddChild("Backfire"));
     if (model.antilag) {
         Node& antilag = root.AddChild("Antilag");

@@ -116,6 +116,18 @@ AudioClipPtr Rumble() {
     return clip;
 }
 
+AudioClipPtr NitroRush() {
+    // Gas forced through a nozzle: a hiss with a roar under it, fluttering a little as the flow fights the valve.
+    static const auto clip = Loop(
+        1, 0.3f,
+        [noise = Noise(8), hiss = Filter(3800, 0.8f), jet = Filter(1300, 1.4f), roar = Filter(180)](float t) mutable {
+            const float air = noise();
+            const float flutter = 0.85f + 0.15f * Sine(13 * t);
+            return (hiss.Band(air) + 0.6f * jet.Band(air) + 1.6f * roar.Low(air)) * flutter;
+        });
+    return clip;
+}
+
 AudioClipPtr BlowOff() {
     static const auto clip = OneShot(0.45f, 0.28f, [noise = Noise(5), valve = Filter(5000, 2)](float t) mutable {
         valve.Tune(2400 + 3000 * std::exp(-t / 0.16f));

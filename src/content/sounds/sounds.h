@@ -12,6 +12,7 @@ AudioClipPtr TurboWhistle();
 AudioClipPtr FullBoost();
 AudioClipPtr Skid();
 AudioClipPtr Rumble();
+AudioClipPtr NitroRush();
 
 // The drivetrain.
 AudioClipPtr BlowOff();

@@ -49,7 +49,7 @@ TEST_F(EngineSound, TheRecordingFollowsTheRevsUpAndDownEachShiftWithoutClipping)
 
 TEST(Clips, LoopsJoinUpAndStartAtRestAndOneShotsStartAndEndInSilence) {
     using namespace content::sounds;
-    std::vector loops{TurboWhistle(), FullBoost(), Skid(), Rumble()};
+    std::vector loops{TurboWhistle(), FullBoost(), Skid(), Rumble(), NitroRush()};
     for (const content::CarModel& model : content::Catalogue()) {
         loops.push_back(content::MakeExhaustLoop(model.voice));
         loops.push_back(content::MakeEngineLoop(model.voice));

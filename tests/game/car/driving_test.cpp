@@ -91,18 +91,27 @@ TEST_F(Driving, AWaitingCarRevsAgainstItsLimiterAndStaysPut) {
     }
 }
 
-TEST_F(Driving, NitroBurnsOnlyUnderThrottleAndRefillsAtSpeed) {
+TEST_F(Driving, NitroBurnsAndIsHeardOnlyUnderThrottleAndRefillsAtSpeed) {
     Car& car = Ready();
+    const AudioSource& rush = *car.exhaust.NitroSound;
     Hold({kX});
     Run(1);
     EXPECT_EQ(car.nitro.NOS_Amount, 3);
+    EXPECT_EQ(rush.volume, 0);
 
     Hold({kW, kX});
-    EXPECT_NEAR(RunUntil([&] { return car.nitro.NOS_Amount <= 0; }, 5), 3, 0.1f);
+    float loudest = 0;
+    const auto empty = [&] {
+        loudest = std::max(loudest, rush.volume);
+        return car.nitro.NOS_Amount <= 0;
+    };
+    EXPECT_NEAR(RunUntil(empty, 5), 3, 0.1f);
+    EXPECT_GT(loudest, 0.7f);
     ReachSpeed(car, 51);
     const float before = car.nitro.NOS_Amount;
     Run(2);
     EXPECT_NEAR(car.nitro.NOS_Amount - before, 0.3f, 0.01f);
+    EXPECT_LT(rush.volume, 0.01f);
 }
 
 TEST_F(Driving, APhoneSteersByTiltOnlyInThatMode) {

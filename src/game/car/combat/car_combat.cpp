@@ -84,6 +84,7 @@ void CarCombat::Wreck(Car& car) {
     // Nothing steps these loops any more, so they would drone on at their last note.
     car.engine.RevEngineSound->Stop();
     car.exhaust.RevExhaustSound->Stop();
+    if (car.exhaust.NitroSound) car.exhaust.NitroSound->Stop();
     car.turbo.Silence();
 }
 

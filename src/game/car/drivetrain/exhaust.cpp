@@ -6,6 +6,11 @@
 #include "game/car/car.h"
 
 namespace sidestreet {
+namespace {
+
+constexpr float kNitroVolume = 0.8f;
+
+} // namespace
 
 void Exhaust::Create(Node& car) {
     RevExhaustSound = car.At("ExhaustSound").Require<AudioSource>();
@@ -23,6 +28,11 @@ void Exhaust::Step(const Car& car) {
         Ease(sound.volume, 0.2f, 0.15f);
     } else {
         Ease(sound.volume, std::clamp(sound.pitch * 0.3f * (car.inputs.ThrottleValue + 1), 0.15f, 2.0f), 0.18f);
+    }
+
+    if (NitroSound) {
+        const bool burning = car.nitro.NOS_Active && car.inputs.ThrottleValue > 0;
+        Ease(NitroSound->volume, burning ? kNitroVolume : 0, burning ? 0.25f : 0.12f);
     }
 }
 

@@ -26,6 +26,7 @@ public:
     Handle<AudioSource> BackfireSound;
 
     Handle<AudioSource> RevExhaustSound;
+    Handle<AudioSource> NitroSound;    // the rush of the bottle while the nitro burns; silent from the start
     Handle<ParticleEffect> antilag_fx; // both empty on a car without anti-lag
     Handle<AudioSource> antilag_sound;
 
