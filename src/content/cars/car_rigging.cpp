@@ -17,6 +17,7 @@
 #include "game/car/combat/body_damage.h"
 #include "game/car/combat/gun.h"
 #include "game/car/combat/impact.h"
+#include "game/car/drivetrain/low_rev_layer.h"
 #include "game/common/tags.h"
 
 namespace sidestreet::content {
@@ -46,12 +47,26 @@ AudioSource& AddLoop(Node& car, std::string name, AudioClipPtr clip, float volum
 
 struct EngineClips {
     AudioClipPtr engine, exhaust;
+    AudioClipPtr low_engine, low_exhaust;
 };
 
 const EngineClips& ClipsOf(const CarModel& model) {
     static std::map<BodyId, EngineClips> clips;
-    if (!clips.contains(model.body)) clips[model.body] = {MakeEngineLoop(model.voice), MakeExhaustLoop(model.voice)};
+    if (!clips.contains(model.body)) {
+        clips[model.body] = {.engine = MakeEngineLoop(model.voice),
+                             .exhaust = MakeExhaustLoop(model.voice),
+                             .low_engine = MakeLowRevEngineLoop(model.voice, LowRevLayer::kRevs),
+                             .low_exhaust = MakeLowRevExhaustLoop(model.voice, LowRevLayer::kRevs)};
+    }
     return clips[model.body];
+}
+
+/// Under an engine loop, on its node.
+void AddLowRevLayer(AudioSource& main, AudioClipPtr clip) {
+    Node& node = main.node().AddChild("LowRevs");
+    AudioSource& layer = node.Add<AudioSource>(std::move(clip));
+    layer.loop = true;
+    node.Add<LowRevLayer>(main, layer);
 }
 
 void AddImpactSound(Node& node, std::vector<AudioClipPtr> clips, float min_distance) {
@@ -111,10 +126,13 @@ Node& AddImage(Node& canvas, std::string name, Color color) {
 void AddDrivetrainEffects(Car& car, const CarModel& model, Node& tailpipe) {
     Node& root = car.node();
     const EngineClips& clips = ClipsOf(model);
-    AddLoop(root, "EngineSound", clips.engine).pitch = kIdlePitch;
+    AudioSource& engine = AddLoop(root, "EngineSound", clips.engine);
+    engine.pitch = kIdlePitch;
     AudioSource& exhaust = AddLoop(root, "ExhaustSound", clips.exhaust, kIdleVolume);
     exhaust.pitch = kIdlePitch;
     exhaust.min_distance = 8;
+    AddLowRevLayer(engine, clips.low_engine);
+    AddLowRevLayer(exhaust, clips.low_exhaust);
 
     AddSound(root, "Shift_Up_Sound", sounds::ShiftUp());
     AddSound(root, "Shift_Down_Sound", sounds::ShiftDown());

@@ -18,4 +18,12 @@ AudioClipPtr MakeExhaustLoop(const EngineVoice& voice);
 /// The same engine from outside, with its intake and valves. Each call makes a new clip.
 AudioClipPtr MakeEngineLoop(const EngineVoice& voice);
 
+/// The tailpipe at low revs (a pitch: 1 stands for 7000 rpm), to be heard under the exhaust loop near idle. Played at
+/// the engine pitch over `revs`, it has the exhaust loop's note but keeps the top end that the loop loses when it is
+/// slowed that far. Each call makes a new clip.
+AudioClipPtr MakeLowRevExhaustLoop(const EngineVoice& voice, float revs);
+
+/// The same for the engine loop.
+AudioClipPtr MakeLowRevEngineLoop(const EngineVoice& voice, float revs);
+
 } // namespace sidestreet::content

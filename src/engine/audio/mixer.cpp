@@ -17,6 +17,10 @@ constexpr int kVoices = 48;
 constexpr float kAudibleGain = 0.002f;
 constexpr float kLowestPitch = 0.01f;
 constexpr float kSourceRadius = 1.5f; // m; a sound this near fills both ears instead of flipping between them
+// A source stopped mid-wave drops to zero from one sample to the next, which is heard as a click. So a voice that
+// falls silent is turned down first: the mixer glides a change of gain over the next stretch that it mixes, a frame's
+// worth or less, so that by this time the voice is mute and may be stopped.
+constexpr std::int64_t kFadeNanoseconds = 40'000'000;
 
 // The limiter keeps a full grid of engines, or an explosion, from clipping.
 // clang-format off
@@ -47,6 +51,7 @@ struct Mixer::Device {
 
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;
+    bool clock = false;
 };
 
 std::unique_ptr<Mixer> Mixer::Open(Output output) {
@@ -56,6 +61,7 @@ std::unique_ptr<Mixer> Mixer::Open(Output output) {
     if (!device->handle) return nullptr;
     device->context = alcCreateContext(device->handle, to_memory ? kRecorderOptions.data() : kSpeakerOptions.data());
     if (!device->context) return nullptr;
+    device->clock = alcIsExtensionPresent(device->handle, "ALC_SOFT_device_clock") == ALC_TRUE;
     return std::unique_ptr<Mixer>(new Mixer(std::move(device)));
 }
 
@@ -82,7 +88,12 @@ void Mixer::Play(const Sound& sound) {
     if (!(sound.gain >= kAudibleGain && sound.pitch >= kLowestPitch)) return;
     Voice* voice = FindVoice(sound.id);
     const bool begin = !voice || sound.restart || voice->clip != sound.clip.get();
-    if (!voice) voice = FindVoice(0);
+    if (voice && begin) {
+        // Cut off for its own restart, the old sound would click: it fades out where it is, and the new one starts
+        // on a voice of its own, if there is one to spare.
+        if (Voice* spare = FindFreeVoice()) FadeOut(*std::exchange(voice, spare));
+    }
+    if (!voice) voice = FindFreeVoice();
     if (!voice) return;
 
     *voice = {.source = voice->source, .id = sound.id, .clip = sound.clip.get(), .wanted = true};
@@ -99,10 +110,15 @@ void Mixer::PlayCue(const AudioClipPtr& clip, float gain) {
 }
 
 void Mixer::Commit() {
+    const std::int64_t now = Clock();
     for (Voice& voice : voices_) {
-        if (std::exchange(voice.wanted, false) || voice.id == 0) continue;
-        alSourceStop(voice.source);
-        voice.id = 0;
+        if (std::exchange(voice.wanted, false)) continue;
+        if (voice.id != 0) {
+            FadeOut(voice);
+        } else if (voice.silent_at != 0 && now >= voice.silent_at) {
+            alSourceStop(voice.source);
+            voice.silent_at = 0;
+        }
     }
 }
 
@@ -113,6 +129,28 @@ void Mixer::Render(std::span<std::int16_t> samples) {
 Mixer::Voice* Mixer::FindVoice(std::uint64_t id) {
     const auto found = std::ranges::find(voices_, id, &Voice::id);
     return found == voices_.end() ? nullptr : &*found;
+}
+
+Mixer::Voice* Mixer::FindFreeVoice() {
+    const auto found =
+        std::ranges::find_if(voices_, [](const Voice& voice) { return voice.id == 0 && voice.silent_at == 0; });
+    return found == voices_.end() ? nullptr : &*found;
+}
+
+void Mixer::FadeOut(Voice& voice) {
+    voice = {.source = voice.source};
+    if (device_->clock) {
+        alSourcef(voice.source, AL_GAIN, 0);
+        voice.silent_at = Clock() + kFadeNanoseconds;
+    } else {
+        alSourceStop(voice.source); // without a clock there is no telling when the fade would be over
+    }
+}
+
+std::int64_t Mixer::Clock() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(device_->handle, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return nanoseconds;
 }
 
 void Mixer::Begin(unsigned source, const AudioClipPtr& clip, float played) {

@@ -35,16 +35,17 @@ public:
 
     void Play(const Sound& sound);
     void PlayCue(const AudioClipPtr& clip, float gain);
-    /// Frees the voices that `Play` has not named since the last call.
+    /// Fades out the voices that `Play` has not named since the last call, and frees them once they are silent.
     void Commit();
     void Render(std::span<std::int16_t> samples);
 
 private:
     struct Voice {
         unsigned source = 0;
-        std::uint64_t id = 0; // 0 while it is free
+        std::uint64_t id = 0; // 0 while it is free or fading out
         const AudioClip* clip = nullptr;
         bool wanted = false;
+        std::int64_t silent_at = 0; // ns on the device's clock, while it fades out
     };
 
     struct Device;
@@ -52,6 +53,9 @@ private:
     explicit Mixer(std::unique_ptr<Device> device);
 
     Voice* FindVoice(std::uint64_t id);
+    Voice* FindFreeVoice();
+    void FadeOut(Voice& voice);
+    std::int64_t Clock() const;
     void Begin(unsigned source, const AudioClipPtr& clip, float played);
 
     std::unique_ptr<Device> device_;

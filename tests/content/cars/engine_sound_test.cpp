@@ -1,8 +1,12 @@
 #include <map>
 
 #include "content/cars/catalogue.h"
+#include "content/sounds/engine_voice.h"
 #include "content/sounds/sounds.h"
+#include "content/sounds/synth.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "game/car/drivetrain/low_rev_layer.h"
 #include "support/proving_ground.h"
 
 namespace sidestreet {
@@ -22,7 +26,40 @@ float StrongestTone(const std::vector<std::int16_t>& samples, float around) {
     return best;
 }
 
+/// dB of the left ear's power that lies above about 2 kHz.
+float TopEnd(const std::vector<std::int16_t>& samples) {
+    content::synth::Filter first(2000), second(2000);
+    double all = 0, top = 0;
+    for (size_t i = 0; i < samples.size(); i += Audio::kChannels) {
+        const float sample = samples[i];
+        const float high = second.High(first.High(sample));
+        all += sample * sample;
+        top += high * high;
+    }
+    return static_cast<float>(10 * std::log10(top / all));
+}
+
 using EngineSound = ProvingGround;
+
+TEST_F(EngineSound, AnIdleKeepsItsTopEndAndTheLowRevLayerGivesWayAsTheRevsRise) {
+    for (const std::string_view model : {"Pip", "Regent", "Brawler"}) {
+        SCOPED_TRACE(model);
+        Reset();
+        const Car& car = Ready(model);
+        const AudioSource& layer = car.node().At("ExhaustSound/LowRevs").Require<AudioSource>();
+        Run(1);
+        const std::vector<std::int16_t> idle = game->Listen(0.5);
+        EXPECT_GT(TopEnd(idle), -40); // a slowed loop on its own keeps about -53
+        EXPECT_LT(std::ranges::max(idle), 30'000);
+        EXPECT_NEAR(layer.pitch, car.exhaust.pitch() / LowRevLayer::kRevs, 1e-4f);
+
+        Hold({Key::kW});
+        RunUntil([&] { return car.exhaust.pitch() > 0.6f; }, 5);
+        Run(0.1f);
+        EXPECT_EQ(layer.volume, 0);
+        Hold({});
+    }
+}
 
 TEST_F(EngineSound, TheRecordingFollowsTheRevsUpAndDownEachShiftWithoutClipping) {
     const Car& car = Ready("Regent");
@@ -53,6 +90,8 @@ TEST(Clips, LoopsJoinUpAndStartAtRestAndOneShotsStartAndEndInSilence) {
     for (const content::CarModel& model : content::Catalogue()) {
         loops.push_back(content::MakeExhaustLoop(model.voice));
         loops.push_back(content::MakeEngineLoop(model.voice));
+        loops.push_back(content::MakeLowRevExhaustLoop(model.voice, LowRevLayer::kRevs));
+        loops.push_back(content::MakeLowRevEngineLoop(model.voice, LowRevLayer::kRevs));
     }
     for (const AudioClipPtr& loop : loops) {
         const auto samples = loop->Samples();
