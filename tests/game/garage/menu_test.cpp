@@ -182,7 +182,7 @@ TEST_F(MenuTest, AClickThatJumpsThePointerThereDoesNotTurnTheCamera) {
     const Vec3 before = menu().orbit.rig().local_euler();
     // A pen, a touch screen or a remote desktop moves the pointer in one event, in the frame of the press.
     Vec2 last{640, 360};
-    for (const Vec2 point : {Vec2{1200, 600}, Vec2{80, 80}, Vec2{900, 200}}) {
+    for (const Vec2& point : {Vec2{1200, 600}, Vec2{80, 80}, Vec2{900, 200}}) {
         game->Push(MouseEvent{PointerAction::kMove, point, point - std::exchange(last, point)});
         game->Push(MouseEvent{PointerAction::kDown, point, {}});
         game->Frame();
