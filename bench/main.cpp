@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 #include <string_view>
@@ -51,6 +52,22 @@ std::vector<std::string> ChosenBenchmarks() {
     return names;
 }
 
+/// Whether the arguments ask only for the names, in the words the benchmark library takes for yes.
+bool AsksForListing(int argc, char** argv) {
+    constexpr std::string_view kFlag = "--benchmark_list_tests";
+    bool listing = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == kFlag) listing = true;
+        if (!argument.starts_with(kFlag) || argument.size() == kFlag.size() || argument[kFlag.size()] != '=') continue;
+        std::string value(argument.substr(kFlag.size() + 1));
+        for (char& letter : value) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        listing = !(value.empty() || value == "0" || value == "f" || value == "n" || value == "false" ||
+                    value == "no" || value == "off");
+    }
+    return listing;
+}
+
 /// In a process of its own, since art is built once per process and memory is counted per process.
 bool RunAlone(const std::string& name) {
     std::fflush(stdout);
@@ -73,12 +90,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     Log::SetThreshold(Log::Level::kError);
+    const bool listing = AsksForListing(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc > 1) {
         fmt::print(stderr, "bench: unknown option {} (see --help)\n", argv[1]);
         return 2;
     }
 
+    if (listing) {
+        for (const std::string& name : ChosenBenchmarks()) fmt::print("{}\n", name);
+        return 0;
+    }
     Table::PrintHeading();
     int failures = 0;
     for (const std::string& name : ChosenBenchmarks()) {

@@ -11,6 +11,11 @@ refuses() {
     [[ $(grep -cvE '^[0-9:.]+ info ' "$scratch/refusal.log") == 1 ]] || fail "not one line: $*"
 }
 for program in sidestreet sidestreet-rooms playtest bench; do refuses ./$program --unheard-of; done
+
+# Asked for the names only, the bench runs nothing.
+listing=$(timeout 60 ./bench --benchmark_list_tests=true --benchmark_filter='^CityLoad')
+[[ $(grep -c '^CityLoad/first_run:[01]/' <<<"$listing") == 2 && $(wc -l <<<"$listing") == 2 ]] ||
+    fail "bench listing: $listing"
 refuses ./sidestreet --data /proc/unwritable
 refuses ./playtest --data "$scratch/save" --date tomorrow
 refuses env SDL_VIDEODRIVER=dummy ./sidestreet --data "$scratch/save"

@@ -72,7 +72,7 @@ std::vector<Piece> BuildPieces() {
                     {{-kOut, -kIn}, {-kIn, kIn}},
                     {{kIn, -kIn}, {kOut, kIn}}},
                    kOut),
-         FloorMaterial(kOut, 768)},
+         FloorMaterial(kOut, 1024)},
         {"Ceiling", {}, CeilingMesh(), {.shading = Shading::Unlit}},
     };
     const MeshRef wall_mesh = WallMesh();

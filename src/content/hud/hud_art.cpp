@@ -13,7 +13,9 @@ Sprite DiscSprite() {
 }
 
 Sprite DartSprite() {
-    static const Sprite sprite = PaintSprite("dart", 96, 96, [](Painter& painter) {
+    // Drawn on 96 by 96 and painted on 128, a power of two, like the other sprites of the maps.
+    static const Sprite sprite = PaintSprite("dart", 128, 128, [](Painter& painter) {
+        painter.Scale(Vec2{4.0f / 3.0f});
         const Vec2 outline[] = {{48, 10}, {80, 84}, {48, 66}, {16, 84}};
         painter.Polygon(outline).Stroke(theme::kInk, 14).Polygon(outline).Fill(kWhite);
     });

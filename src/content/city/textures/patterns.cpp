@@ -109,15 +109,19 @@ TextureRef PaintChainLink() {
 }
 
 TextureRef PaintFrond() {
-    return PaintTexture(128, 256, [](Painter& painter) {
-        Rng rng(5);
-        for (float y = 250; y > 24; y -= 11) {
-            const Color green =
-                Lerp(Color::Hex(0x3E7F35), Color::Hex(0x8DB846), rng.Range(0.0f, 0.4f) + (250 - y) / 400);
-            for (const float side : {-62.0f, 62.0f}) painter.Polygon({{64, y + 6}, {64 + side, y - 28}, {64, y - 12}});
-            painter.Fill(green);
-        }
-    });
+    return PaintTexture(
+        128, 256,
+        [](Painter& painter) {
+            Rng rng(5);
+            for (float y = 250; y > 24; y -= 11) {
+                const Color green =
+                    Lerp(Color::Hex(0x3E7F35), Color::Hex(0x8DB846), rng.Range(0.0f, 0.4f) + (250 - y) / 400);
+                for (const float side : {-62.0f, 62.0f})
+                    painter.Polygon({{64, y + 6}, {64 + side, y - 28}, {64, y - 12}});
+                painter.Fill(green);
+            }
+        },
+        {.repeat = true}); // like the other patterns, which a software rasteriser samples alike; its edges are clear
 }
 
 } // namespace sidestreet::content::city

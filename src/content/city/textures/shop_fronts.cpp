@@ -155,7 +155,8 @@ ShopFront PickShopFront(Premises premises, Rng& rng) {
 }
 
 TextureRef PaintShopFronts() {
-    return GlowingTexture(kAtlas.x, kAtlas.y, false, [](GlowPainter& p) {
+    // Tiled, though no cell reaches an edge, as the patterns are: a software rasteriser samples them all alike.
+    return GlowingTexture(kAtlas.x, kAtlas.y, true, [](GlowPainter& p) {
         Rng rng(7);
         for (int i = 0; i < kTenantCount; ++i) {
             p.Cell(CornerOf(i), kCell, 1, [&] {

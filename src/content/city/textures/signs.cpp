@@ -5,8 +5,8 @@
 namespace sidestreet::content::city {
 namespace {
 
-constexpr Vec2 kAtlas{2048, 1024}; // layout units
-constexpr float kPixelsPerUnit = 0.75f;
+constexpr Vec2 kAtlas{2048, 1024};     // layout units
+constexpr float kPixelsPerUnit = 1.0f; // a sheet whose sides are powers of two
 
 struct Shelf {
     float top;
@@ -131,7 +131,8 @@ Area BadgeUv(Badge badge) {
 }
 
 TextureRef PaintSigns() {
-    return GlowingTexture(kAtlas.x * kPixelsPerUnit, kAtlas.y * kPixelsPerUnit, false, [](GlowPainter& p) {
+    // Tiled, though no cell reaches an edge, as the patterns are: a software rasteriser samples them all alike.
+    return GlowingTexture(kAtlas.x * kPixelsPerUnit, kAtlas.y * kPixelsPerUnit, true, [](GlowPainter& p) {
         const auto on = [&](const Shelf& shelf, auto index, const std::function<void()>& draw) {
             p.Cell(shelf.Corner(static_cast<int>(index)) * kPixelsPerUnit, shelf.cell, kPixelsPerUnit, draw);
         };

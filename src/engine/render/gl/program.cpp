@@ -62,10 +62,18 @@ Program::Locations Program::Find(const char* name) {
 }
 
 Program& ProgramSet::Use(const std::string& defines) {
-    if (!vertex_) vertex_ = std::make_unique<Stage>(GL_VERTEX_SHADER, source_, "");
-    Program& program = variants_.try_emplace(defines, source_, defines, *vertex_).first->second;
-    program.Use();
-    return program;
+    // A source that failed once fails again, and compiling it anew every frame would only hide the first error.
+    if (const auto failure = failures_.find(defines); failure != failures_.end())
+        throw std::runtime_error(failure->second);
+    try {
+        if (!vertex_) vertex_ = std::make_unique<Stage>(GL_VERTEX_SHADER, source_, "");
+        Program& program = variants_.try_emplace(defines, source_, defines, *vertex_).first->second;
+        program.Use();
+        return program;
+    } catch (const std::runtime_error& error) {
+        failures_.try_emplace(defines, error.what());
+        throw;
+    }
 }
 
 } // namespace sidestreet::gl

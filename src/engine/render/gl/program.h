@@ -111,7 +111,7 @@ class ProgramSet {
 public:
     explicit ProgramSet(const char* source) : source_(source) {}
 
-    /// Puts the variant in use.
+    /// Puts the variant in use. Throws std::runtime_error, every time, for a variant that does not compile or link.
     Program& Use(const std::string& defines);
     /// Lets go of the fragment stages, which a software rasteriser holds over a megabyte for each kind of target.
     void Clear() { variants_.clear(); }
@@ -120,6 +120,7 @@ private:
     const char* source_;
     std::unique_ptr<Stage> vertex_;
     std::map<std::string, Program> variants_;
+    std::map<std::string, std::string> failures_; // the driver's complaint, by variant
 };
 
 } // namespace sidestreet::gl
