@@ -121,15 +121,15 @@ Art ToArt(const Shell& shell, const Shell& far, Vec3 origin, const TextureRef& p
 
 TextureRef PlateTexture(std::string_view text) {
     // Laid out on a plate of 192 by 48 and painted a third larger, and tiled like the car's patterns although it is
-    // drawn once: a software rasteriser then samples it with code that it has already translated for those. The
-    // plate's edges hardly show the other side's colour, and only from afar.
+    // drawn once: a software rasteriser then samples it with code that it has already translated for those. A white
+    // sliver stays left of the band, so that the filter blends each edge with the same white across the seam.
     const TextureOptions options{.repeat = true};
     return PaintTexture(
         256, 64,
         [text = std::string(text)](Painter& painter) {
             painter.Scale(Vec2{4.0f / 3.0f});
             painter.Rect({}, {192, 48}).Fill(Color::Hex(0xF2F0E6));
-            painter.Rect({}, {16, 48}).Fill(Color::Hex(0xFF5A2B));
+            painter.Rect({1.5f, 0}, {14.5f, 48}).Fill(Color::Hex(0xFF5A2B));
             painter.Text(text, {104, 24}, {.size = 42, .max_width = 160}, Color::Hex(0x16181D));
         },
         options);
