@@ -75,18 +75,14 @@ TEST_F(DriftLevel, TheCountdownBeepsAsItsHeadlineCountsThoughTheHudComesBackMean
     StartLevel();
     const CountdownSounds& beeps = hud().gameLevelContorller->gameLevelUi->countdown_sounds;
     game->Tap("Dismiss");
-    int counted = 0, started = 0;
-    bool counting = false, going = false;
+    HeardBeeps heard;
     ASSERT_TRUE(game->RunUntil(
         [&] {
-            counted += !counting && beeps.count->playing();
-            started += !going && beeps.go->playing();
-            counting = beeps.count->playing();
-            going = beeps.go->playing();
-            return game->Text("titleText") == "GO" && started > 0;
+            heard.Listen(beeps);
+            return game->Text("titleText") == "GO" && heard.goes > 0;
         },
         20));
-    EXPECT_EQ(counted, 3);
+    EXPECT_EQ(heard.counts, 3);
 }
 
 TEST_F(DriftLevel, ALostOneRestartsAndFreeRoamAfterwardsIsNoLevel) {

@@ -36,19 +36,15 @@ protected:
 TEST_F(RaceJourney, TheCountdownBeepsOnEachNumberAndAgainOnGo) {
     const CountdownSounds& beeps = hud().race.countdown_sounds;
     AcceptInvitation();
-    int counted = 0, started = 0;
-    bool counting = false, going = false;
+    HeardBeeps heard;
     ASSERT_TRUE(game->RunUntil(
         [&] {
-            counted += !counting && beeps.count->playing();
-            started += !going && beeps.go->playing();
-            counting = beeps.count->playing();
-            going = beeps.go->playing();
+            heard.Listen(beeps);
             return hud().current_race->race_started;
         },
         30));
-    EXPECT_EQ(counted, 3);
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(heard.counts, 3);
+    EXPECT_EQ(heard.goes, 1);
 }
 
 TEST_F(RaceJourney, AWinPaysCoinsAndExperienceAndCanBeDoubled) {

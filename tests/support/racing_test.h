@@ -1,11 +1,29 @@
 #pragma once
 
 #include "content/city/layout.h"
+#include "game/drive/countdown_sounds.h"
 #include "game/drive/race/race.h"
 #include "game/services/save_bridge.h"
 #include "support/drive_test.h"
 
 namespace sidestreet {
+
+/// Counts the countdown's beeps as each one starts, when told to listen once a frame.
+struct HeardBeeps {
+    int counts = 0;
+    int goes = 0;
+
+    void Listen(const CountdownSounds& beeps) {
+        counts += !counting_ && beeps.count->playing();
+        goes += !going_ && beeps.go->playing();
+        counting_ = beeps.count->playing();
+        going_ = beeps.go->playing();
+    }
+
+private:
+    bool counting_ = false;
+    bool going_ = false;
+};
 
 /// A drive with an empty bank, free of popups and full-screen ads.
 class RacingTest : public DriveTest {
