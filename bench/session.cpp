@@ -20,7 +20,11 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Session::Session() : game({.data_folder = folder_.path, .date = ParseDate("2027-01-31T12:00")}) {
+Session::Session(bool realtime)
+    : game({.data_folder = folder_.path,
+            .date = ParseDate("2027-01-31T12:00"),
+            .realtime = realtime,
+            .warm_up_shaders = true}) {
     SaveBridge::SetStringOP("CAR_0", "Brawler");
     SaveBridge::SetIntOP(keys::kNewCar, 1);
     SaveBridge::SetBoolOP(keys::kTutorialCompleted, true);

@@ -23,8 +23,9 @@ struct TemporaryFolder {
 /// The game of a player who owns one car and is past the tutorial, on a save that goes with it.
 class Session {
 public:
-    /// Nothing has run yet, so the save can still be changed.
-    Session();
+    /// Nothing has run yet, so the save can still be changed. As in the game, the shaders of the first scenes are
+    /// translated ahead; `realtime` holds it to the wall clock as well.
+    explicit Session(bool realtime = false);
 
     /// Runs until the scene stands.
     void Await(std::string_view scene);

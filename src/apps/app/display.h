@@ -11,7 +11,14 @@ class Engine;
 /// Where the game is seen: a window, real or in memory, and the renderer that fills it.
 class Display {
 public:
-    explicit Display(const WindowOptions& options) : window(options), renderer(window) {}
+    /// With `warm_up`, `sidestreet-shaders` from the program's own folder starts translating the shaders of the way
+    /// from the launch screen to the city, where it can.
+    Display(const WindowOptions& options, bool warm_up);
+    /// Ends the warm-up, if it still runs.
+    ~Display();
+
+    /// Returns once the warm-up has ended.
+    void AwaitWarmUp();
 
     /// Draws the world and the UI as they stand between the last two steps.
     void Draw(Engine& engine);
@@ -21,6 +28,7 @@ public:
 
 private:
     DrawList overlay_;
+    int warm_up_ = 0; // the process, by id
 };
 
 } // namespace sidestreet

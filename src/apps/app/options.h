@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::int64_t> date;
     /// A scripted run is held to the wall clock.
     bool realtime = false;
+    /// The driver translates the shaders of the first scenes ahead, on other threads, as the game always has it.
+    bool warm_up_shaders = false;
 };
 
 enum class Program { kGame, kPlaytest };

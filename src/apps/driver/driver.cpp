@@ -30,7 +30,8 @@ std::optional<Vec2> CentreOf(std::string_view name) {
 
 Driver::Driver(Options options) : Driver(options, ScriptedApp(options)) {}
 
-Driver::Driver(const Options& options, std::unique_ptr<App> app) : size_(options.size), app_(std::move(app)) {
+Driver::Driver(const Options& options, std::unique_ptr<App> app)
+    : size_(options.size), app_(std::move(app)), warm_up_shaders_(options.warm_up_shaders) {
     if (options.realtime) pacer_.emplace();
 }
 
@@ -44,8 +45,9 @@ void Driver::StartScene(std::function<void()> build) {
 
 void Driver::Frame() {
     if (!std::exchange(launched_, true)) app_->Launch();
-    app_->engine.Frame(1 / frame_rate_);
-    if (pacer_) pacer_->EndFrame(1 / frame_rate_);
+    // Held to the wall clock, each frame is given the time that the one before it took, as in the game.
+    app_->engine.Frame(real_frame_seconds_ > 0 ? real_frame_seconds_ : 1 / frame_rate_);
+    if (pacer_) real_frame_seconds_ = pacer_->EndFrame(1 / frame_rate_);
     if (recording_) {
         // Each frame is given the samples that bring the total up to its end, so no rounding builds up.
         const size_t mixed = recording_->size();
@@ -91,8 +93,20 @@ void Driver::ShiftClock(std::int64_t minutes) {
     app_->engine.clock.ShiftDate(minutes * 60);
 }
 
+void Driver::AwaitShaderWarmUp() {
+    if (display_) display_->AwaitWarmUp();
+}
+
+void Driver::RecordDraws(std::vector<std::string>* lines) {
+    recorded_draws_ = lines;
+    if (display_) display_->renderer.RecordDraws(lines);
+}
+
 Display& Driver::DrawFrame() {
-    if (!display_) display_ = std::make_unique<Display>(WindowOptions{.size = size_, .offscreen = true});
+    if (!display_) {
+        display_ = std::make_unique<Display>(WindowOptions{.size = size_, .offscreen = true}, warm_up_shaders_);
+        display_->renderer.RecordDraws(recorded_draws_);
+    }
     display_->Draw(app_->engine);
     display_->renderer.Finish();
     return *display_;

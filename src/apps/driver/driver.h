@@ -66,6 +66,10 @@ public:
     std::map<std::string, Vec2, std::less<>> LocateAll() const;
     /// The first visible text of that name; empty when there is none.
     std::string Text(std::string_view name) const;
+    /// From now on, adds a line to `lines` for each kind of draw not seen before, as `Renderer::RecordDraws` does.
+    void RecordDraws(std::vector<std::string>* lines);
+    /// Returns once the shaders that `Options::warm_up_shaders` asked for are translated.
+    void AwaitShaderWarmUp();
 
     // Input: the mouse, or a finger on a phone
 
@@ -102,7 +106,10 @@ private:
     std::unique_ptr<Display> display_;
     std::map<int, Vec2> pointers_;
     double frame_rate_ = 60;
+    double real_frame_seconds_ = 0; // of the last frame, held to the wall clock
     bool launched_ = false;
+    bool warm_up_shaders_;
+    std::vector<std::string>* recorded_draws_ = nullptr;
     std::optional<std::vector<std::int16_t>> recording_;
     long recorded_frames_ = 0;
 };

@@ -27,7 +27,7 @@ void Play(Options options) {
     if (options.data_folder.empty())
         throw std::runtime_error("there is no folder for the save here: name one with --data");
     App app(options);
-    Display display({.title = "Sidestreet", .size = options.size});
+    Display display({.title = "Sidestreet", .size = options.size}, true);
     SystemEvents events;
     Device& device = app.engine.device;
     device.open_url = OpenUrl;

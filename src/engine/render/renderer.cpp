@@ -114,4 +114,12 @@ DrawStats Renderer::Stats() const {
     return passes_->gpu.Stats();
 }
 
+DriverModel Renderer::Model() const {
+    return passes_->gpu.Model();
+}
+
+void Renderer::RecordDraws(std::vector<std::string>* lines) {
+    passes_->gpu.Record(lines);
+}
+
 } // namespace sidestreet

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_stats.h"
+#include "engine/render/driver_model.h"
 
 namespace sidestreet {
 
@@ -24,6 +27,11 @@ public:
     /// The picture last drawn. Read it before the window presents it.
     Bitmap ReadPixels();
     DrawStats Stats() const;
+
+    /// What a context must be like to translate shaders for this one.
+    DriverModel Model() const;
+    /// From now on, adds a line to `lines` for each kind of draw not seen before. Null stops.
+    void RecordDraws(std::vector<std::string>* lines);
 
 private:
     struct Passes;

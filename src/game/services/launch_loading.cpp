@@ -110,7 +110,8 @@ Routine Launch_Loading::LoadAdsWithDelay() {
 }
 
 Routine Launch_Loading::LoadGarage() {
-    co_await Seconds{1};
+    // A second as the player counts it: the first pictures can be slow, and game time passes slower than they do.
+    co_await RealSeconds{1};
     ShowProgressText("Loading garage...");
     World::LoadScene(scenes::kMenu);
 }

@@ -34,7 +34,7 @@ TEST(ProgramSet, AVariantThatFailsIsCompiledOnceAndRefusedEveryTime) {
     glEnable(GL_DEBUG_OUTPUT);
     glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
     glDebugMessageCallback(CountComplaints, nullptr);
-    ProgramSet programs(kSource);
+    ProgramSet programs("failing", kSource);
 
     EXPECT_NO_THROW(programs.Use("FINE "));
     EXPECT_EQ(compiler_complaints, 0);

@@ -2,10 +2,11 @@
 
 #include <cstddef>
 
-namespace sidestreet::gl {
-namespace {
+#include "engine/render/gl/shader_sources.h"
 
-constexpr const char* kFlatShader = R"glsl(
+namespace sidestreet::gl {
+
+const char* const kFlatShader = R"glsl(
 varying vec4 v_color;
 varying vec2 v_uv;
 varying vec2 v_in_mask; // 0 to 1 across the mask
@@ -45,6 +46,8 @@ void main() {
 #endif
 )glsl";
 
+namespace {
+
 void Clip(const std::optional<Area>& clip, Vec2 pixels_per_unit, glm::ivec2 target_size) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const auto pixel = [&](Vec2 point) {
@@ -57,7 +60,7 @@ void Clip(const std::optional<Area>& clip, Vec2 pixels_per_unit, glm::ivec2 targ
 
 } // namespace
 
-FlatPass::FlatPass(Gpu& gpu) : gpu_(gpu), programs_(kFlatShader) {}
+FlatPass::FlatPass(Gpu& gpu) : gpu_(gpu), programs_("flat") {}
 
 void FlatPass::Draw(const DrawList& list, glm::ivec2 target_size) {
     if (list.Batches().empty()) return;

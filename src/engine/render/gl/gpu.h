@@ -3,11 +3,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_stats.h"
+#include "engine/render/driver_model.h"
+#include "engine/render/gl/draw_recipe.h"
 #include "engine/render/gl/objects.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -52,8 +56,9 @@ public:
     /// Paints and uploads those that have no copy yet, on all cores at once.
     void Preload(std::vector<TextureRef> textures);
     TextureCopy& CopyOf(const TextureRef& texture);
-    /// Builds the smaller levels of the bound texture, and samples them from now on.
-    void MakeMipmaps() const;
+    /// Builds the smaller levels of `texture`, which is bound to the active unit and has room for them, and samples
+    /// them from now on. What else is bound and enabled stays as it was.
+    void MakeMipmaps(GLuint texture, glm::ivec2 size);
 
     void DrawMesh(const MeshRef& mesh, Submesh run);
     /// From the bound vertex array.
@@ -63,6 +68,9 @@ public:
 
     /// Whether the processor does the drawing.
     bool IsSoftware() const { return software_; }
+    DriverModel Model() const { return model_; }
+    /// From now on, adds a `DrawRecipe` line to `lines` for each draw unlike those before it. Null stops.
+    void Record(std::vector<std::string>* lines) { recorded_ = lines; }
     DrawStats Stats() const { return stats_; }
 
 private:
@@ -91,17 +99,22 @@ private:
         std::unordered_map<const Original*, Entry> entries_;
     };
 
-    void DrawTriangles(const void* indices, std::uint32_t index_count);
+    void DrawTriangles(const void* indices, std::uint32_t index_count, DrawRecipe::Feed feed);
+    void Note(DrawRecipe::Feed feed) const;
     void Upload(const TextureRef& texture, const Bitmap& texels);
-    void Update(const Texture& texture, TextureCopy& copy) const;
+    void Update(const Texture& texture, TextureCopy& copy);
 
+    DriverModel model_;
     bool software_;
     bool anisotropic_;
     Copies<Mesh, MeshCopy> meshes_;
     Copies<Texture, TextureCopy> textures_;
     VertexArray no_vertices_;
+    ProgramSet halving_;
+    Framebuffer halved_;
     DrawStats stats_;
     int frame_ = 0;
+    std::vector<std::string>* recorded_ = nullptr;
 };
 
 /// An offset into the bound buffer, in the shape that OpenGL takes it.

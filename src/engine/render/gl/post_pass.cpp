@@ -1,13 +1,11 @@
 #include "engine/render/gl/post_pass.h"
 
+#include "engine/render/gl/shader_sources.h"
 #include "engine/render/post_process.h"
 
 namespace sidestreet::gl {
-namespace {
 
-constexpr int kBloomRows = 135; // whatever the window's size, so that the glow looks the same in all
-
-constexpr const char* kPostShader = R"glsl(
+const char* const kPostShader = R"glsl(
 varying vec2 v_uv;
 
 #ifdef VERTEX
@@ -76,6 +74,10 @@ void main() {
 #endif
 )glsl";
 
+namespace {
+
+constexpr int kBloomRows = 135; // whatever the window's size, so that the glow looks the same in all
+
 std::string DefinesFor(const PostProfile& profile, bool filter_edges) {
     std::string defines = filter_edges ? "SMOOTH " : "";
     if (profile.bloom > 0.0f) defines += "BLOOM ";
@@ -85,7 +87,7 @@ std::string DefinesFor(const PostProfile& profile, bool filter_edges) {
 
 } // namespace
 
-PostPass::PostPass(Gpu& gpu) : gpu_(gpu), programs_(kPostShader) {}
+PostPass::PostPass(Gpu& gpu) : gpu_(gpu), programs_("post") {}
 
 void PostPass::DrawToWindow(const Target& scene, const PostProfile& profile, glm::ivec2 window_size) {
     if (profile.bloom > 0.0f) gpu_.Bind(1, Bloom(scene));

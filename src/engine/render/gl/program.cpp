@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/render/gl/shader_sources.h"
+
 namespace sidestreet::gl {
 namespace {
 
@@ -47,8 +49,10 @@ Stage::Stage(GLenum kind, const char* source, const std::string& defines) : name
     throw std::runtime_error(StageName(kind, defines) + " does not link: " + log);
 }
 
-Program::Program(const char* source, const std::string& defines, Stage& vertex)
-    : vertex_(vertex), fragment_(GL_FRAGMENT_SHADER, source, defines) {
+thread_local const Program* Program::in_use_ = nullptr;
+
+Program::Program(const char* set, const char* source, const std::string& defines, Stage& vertex)
+    : set_(set), defines_(defines), vertex_(vertex), fragment_(GL_FRAGMENT_SHADER, source, defines) {
     glUseProgramStages(pipeline_.Name(), GL_VERTEX_SHADER_BIT, vertex_.Name());
     glUseProgramStages(pipeline_.Name(), GL_FRAGMENT_SHADER_BIT, fragment_.Name());
 }
@@ -61,13 +65,32 @@ Program::Locations Program::Find(const char* name) {
     return locations_.emplace_back(name, found).second;
 }
 
+const std::vector<GLint>& Program::SamplerLocations() const {
+    if (samplers_) return *samplers_;
+    samplers_.emplace();
+    GLint count = 0;
+    glGetProgramiv(fragment_.Name(), GL_ACTIVE_UNIFORMS, &count);
+    for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
+        char name[128];
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(fragment_.Name(), index, sizeof name, nullptr, &size, &type, name);
+        if (type == GL_SAMPLER_2D) samplers_->push_back(glGetUniformLocation(fragment_.Name(), name));
+    }
+    return *samplers_;
+}
+
+ProgramSet::ProgramSet(const char* name) : ProgramSet(name, ShaderSource(name)) {
+    if (!source_) throw std::invalid_argument(std::string("There are no shaders called ") + name);
+}
+
 Program& ProgramSet::Use(const std::string& defines) {
     // A source that failed once fails again, and compiling it anew every frame would only hide the first error.
     if (const auto failure = failures_.find(defines); failure != failures_.end())
         throw std::runtime_error(failure->second);
     try {
         if (!vertex_) vertex_ = std::make_unique<Stage>(GL_VERTEX_SHADER, source_, "");
-        Program& program = variants_.try_emplace(defines, source_, defines, *vertex_).first->second;
+        Program& program = variants_.try_emplace(defines, name_, source_, defines, *vertex_).first->second;
         program.Use();
         return program;
     } catch (const std::runtime_error& error) {

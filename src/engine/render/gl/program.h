@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,22 @@ private:
 /// One text for both stages, told apart by VERTEX; `varying` stands for out in the first and in in the second.
 class Program {
 public:
-    /// Its vertex stage is `vertex`, which must outlive it; the macros choose its fragment stage.
-    Program(const char* source, const std::string& defines, Stage& vertex);
+    /// Its vertex stage is `vertex`, which must outlive it; the macros choose its fragment stage. `set` names the
+    /// source, as `ProgramSet` does.
+    Program(const char* set, const char* source, const std::string& defines, Stage& vertex);
 
-    void Use() const { glBindProgramPipeline(pipeline_.Name()); }
+    void Use() const {
+        glBindProgramPipeline(pipeline_.Name());
+        in_use_ = this;
+    }
+    /// The program last put in use on this thread.
+    static const Program* InUse() { return in_use_; }
+
+    const char* SetName() const { return set_; }
+    const std::string& Defines() const { return defines_; }
+    GLuint FragmentStage() const { return fragment_.Name(); }
+    /// Where the fragment stage keeps its samplers, in the order in which the driver lists them.
+    const std::vector<GLint>& SamplerLocations() const;
 
     // `name` must be a literal; one that neither stage uses is ignored.
     void Set(const char* name, int value) {
@@ -98,10 +111,15 @@ private:
         if (fragment_.Changes(at.fragment, value)) set(fragment_.Name(), at.fragment);
     }
 
+    static thread_local const Program* in_use_;
+
+    const char* set_;
+    std::string defines_;
     Stage& vertex_;
     Stage fragment_;
     Pipeline pipeline_;
     std::vector<std::pair<const char*, Locations>> locations_;
+    mutable std::optional<std::vector<GLint>> samplers_;
 };
 
 /// The variants of one source, each compiled when first asked for. Macros choose among fragment stages only, and all
@@ -109,7 +127,11 @@ private:
 /// tens of milliseconds each, on the way to a scene's first picture.
 class ProgramSet {
 public:
-    explicit ProgramSet(const char* source) : source_(source) {}
+    /// The set whose source `ShaderSource` gives by `name`, which must outlive it. Throws std::invalid_argument for
+    /// a name that has none.
+    explicit ProgramSet(const char* name);
+    /// A set with a source of its own, under a name that `ShaderSource` does not know.
+    ProgramSet(const char* name, const char* source) : name_(name), source_(source) {}
 
     /// Puts the variant in use. Throws std::runtime_error, every time, for a variant that does not compile or link.
     Program& Use(const std::string& defines);
@@ -117,6 +139,7 @@ public:
     void Clear() { variants_.clear(); }
 
 private:
+    const char* name_;
     const char* source_;
     std::unique_ptr<Stage> vertex_;
     std::map<std::string, Program> variants_;

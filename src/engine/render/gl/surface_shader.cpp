@@ -1,7 +1,9 @@
-#include "engine/render/gl/surface_shader.h"
+#include "engine/render/gl/shader_sources.h"
 
 namespace sidestreet::gl {
 
+/// Every `Shading`, chosen by macros. Colours stay as the screen shows them from end to end: converting to linear light
+/// and back would double the cost of a pixel on a software rasteriser, and the art is tuned by eye in any case.
 const char* const kSurfaceShader = R"glsl(
 uniform vec3 u_eye;
 uniform vec3 u_to_sun;

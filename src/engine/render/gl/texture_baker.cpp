@@ -79,7 +79,7 @@ void TextureBaker::Refresh(const TextureRef& texture, float seen_width) {
     if (!copy.target) copy.target.emplace();
     std::visit([&](const auto& content) { Bake(content, *copy.target, size); }, source->Recorded());
     gpu_.Bind(0, *copy.target);
-    gpu_.MakeMipmaps();
+    gpu_.MakeMipmaps(copy.target->Picture(), copy.target->Size());
 }
 
 void TextureBaker::Bake(const DrawList& list, Target& target, glm::ivec2 size) {

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/render/gl/surface_shader.h"
+#include "engine/render/gl/shader_sources.h"
 #include "engine/render/panorama.h"
 
 namespace sidestreet::gl {
-namespace {
 
-enum TextureUnit { kSurfaceUnit, kShadeUnit, kReflectionUnit };
-
-constexpr float kFullNeon = 3.0f;
-
-constexpr const char* kSkyShader = R"glsl(
+const char* const kSkyShader = R"glsl(
 varying vec2 v_uv;
 
 #ifdef VERTEX
@@ -32,6 +27,12 @@ out vec4 o_color;
 void main() { o_color = texture(u_texture, v_uv); }
 #endif
 )glsl";
+
+namespace {
+
+enum TextureUnit { kSurfaceUnit, kShadeUnit, kReflectionUnit };
+
+constexpr float kFullNeon = 3.0f;
 
 enum Coat { kGloss, kMetal, kGlass }; // as the surface shader numbers them
 
@@ -103,7 +104,7 @@ void SetEnabled(GLenum feature, bool enabled) {
 
 } // namespace
 
-WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu), surfaces_(kSurfaceShader), sky_(kSkyShader) {}
+WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu), surfaces_("surface"), sky_("sky") {}
 
 void WorldPass::Draw(const Frame& frame, const Color& background) {
     world_to_clip_ = frame.view.WorldToClip();
