@@ -7,6 +7,11 @@
 #include "platform/store/store.h"
 
 namespace sidestreet {
+namespace {
+
+constexpr int kFramesToStartServices = 10;
+
+} // namespace
 
 App::App(const Options& options)
     : engine({.seed = options.seed, .scripted_date = options.date}),
@@ -28,6 +33,10 @@ App::~App() {
 
 void App::Launch() {
     World::LoadSceneNow(scenes::kLaunch);
+}
+
+void App::StartServices() {
+    for (int frame = 0; frame < kFramesToStartServices; ++frame) engine.Frame(0);
 }
 
 } // namespace sidestreet

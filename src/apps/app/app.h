@@ -17,6 +17,9 @@ public:
 
     /// Starts the launch scene, which leads on to the garage.
     void Launch();
+    /// Runs frames that take no time, in which the services answer one after another. Run before the first picture,
+    /// they overlap the launch screen's wait with that picture, which is slow to draw.
+    void StartServices();
 
     Engine engine;
     platform::Platform platform; // a test may swap its services before `Launch`

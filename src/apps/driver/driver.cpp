@@ -44,7 +44,10 @@ void Driver::StartScene(std::function<void()> build) {
 }
 
 void Driver::Frame() {
-    if (!std::exchange(launched_, true)) app_->Launch();
+    if (!std::exchange(launched_, true)) {
+        app_->Launch();
+        if (pacer_) app_->StartServices(); // as the game does; a script counts on every frame taking time
+    }
     // Held to the wall clock, each frame is given the time that the one before it took, as in the game.
     app_->engine.Frame(real_frame_seconds_ > 0 ? real_frame_seconds_ : 1 / frame_rate_);
     if (pacer_) real_frame_seconds_ = pacer_->EndFrame(1 / frame_rate_);

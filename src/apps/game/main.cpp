@@ -15,8 +15,6 @@
 namespace sidestreet {
 namespace {
 
-constexpr int kFramesToStartServices = 10;
-
 volatile std::sig_atomic_t told_to_stop = 0;
 
 void Play(Options options) {
@@ -35,9 +33,7 @@ void Play(Options options) {
     if (!app.engine.audio.OpenSpeakers()) Log::Info("There is no sound device, so the game runs silent");
 
     app.Launch();
-    // The services answer a frame at a time. Letting them do so now overlaps the launch screen's wait with its first
-    // picture, which is slow to draw.
-    for (int frame = 0; frame < kFramesToStartServices; ++frame) app.engine.Frame(0);
+    app.StartServices();
 
     FramePacer pacer;
     double frame_seconds = 0;
