@@ -4,12 +4,15 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/draw_recipe.h"
+#include "engine/render/gl/warm_up.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/occlusion.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/window.h"
+#include "support/log_capture.h"
 
 namespace sidestreet {
 namespace {
@@ -75,6 +78,33 @@ TEST_F(RendererTest, ThePictureIsUprightAndUnmirroredAtEveryQuality) {
         EXPECT_EQ(Quarters(), "RG/BB");
     }
     EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette";
+}
+
+TEST_F(RendererTest, EachKindOfDrawIsMadeAgainAlikeInAWindowlessContext) {
+    std::vector<std::string> lines;
+    renderer.RecordDraws(&lines);
+    Show({.shading = Shading::Lit, .texture = Flag()});
+    World::Create("Glass", {{0, 0, -0.5f}}).Add<MeshRenderer>(Board(), Material{.shading = Shading::Glass});
+    overlay.SetMask(DrawMask{.texture = Flag(), .origin = {0.5f, 0}, .bottom_edge = {0.5f, 0}});
+    overlay.AddRectangle(Flag(), {}, {}, kWhite);
+    for (const EdgeSmoothing smoothing : {EdgeSmoothing::None, EdgeSmoothing::Best}) {
+        engine.render_settings.profile = {.smoothing = smoothing, .bloom = 0.3f};
+        Draw();
+    }
+    renderer.RecordDraws(nullptr);
+    ASSERT_GE(lines.size(), 8u);
+
+    std::vector<gl::DrawRecipe> recipes;
+    for (const std::string& line : lines) {
+        const std::optional<gl::DrawRecipe> recipe = gl::DrawRecipe::FromText(line);
+        ASSERT_TRUE(recipe) << line;
+        EXPECT_EQ(recipe->ToText(), line);
+        recipes.push_back(*recipe);
+    }
+    const LogCapture log;
+    gl::ShaderWarmUp(recipes, renderer.Model()).Wait();
+    EXPECT_EQ(log.Count("unlike"), 0) << testing::PrintToString(log.lines);
+    EXPECT_EQ(log.Count("as they are first drawn"), 0) << testing::PrintToString(log.lines);
 }
 
 TEST_F(RendererTest, BacksAreHiddenButAMirroredNodeKeepsItsFront) {

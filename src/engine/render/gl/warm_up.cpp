@@ -68,7 +68,7 @@ public:
             glProgramUniform1i(program.FragmentStage(), program.SamplerLocations()[index], sampled.unit);
             Bind(sampled, textures[index]);
         }
-        Feed(recipe);
+        Feed(recipe, program);
         glFlush();
     }
 
@@ -166,10 +166,11 @@ private:
     }
 
     /// A triangle with all its corners in one place: nothing is drawn, but everything is translated.
-    void Feed(const DrawRecipe& recipe) {
+    void Feed(const DrawRecipe& recipe, const Program& program) {
         static constexpr std::uint32_t kCorners[] = {0, 1, 2};
         if (recipe.feed == DrawRecipe::Feed::kNone) {
             glBindVertexArray(kit_->no_inputs.Name());
+            ComplainIfUnlike(recipe, program);
             return glDrawArrays(GL_TRIANGLES, 0, 3);
         }
         GLint reach = recipe.stride;
@@ -197,7 +198,15 @@ private:
                                   reinterpret_cast<const void*>(start + input.offset));
             glEnableVertexAttribArray(location);
         }
+        ComplainIfUnlike(recipe, program);
         glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, buffered ? nullptr : kCorners);
+    }
+
+    /// A draw made otherwise than recorded would have its own translation, and the game's would still be missing.
+    static void ComplainIfUnlike(const DrawRecipe& recipe, const Program& program) {
+        const std::string made = DrawRecipe::OfNextDraw(program, recipe.feed).ToText();
+        if (const std::string wanted = recipe.ToText(); made != wanted)
+            Log::Warning("A draw was warmed up unlike the game's: {} for {}", made, wanted);
     }
 
     EGLDisplay display_ = EGL_NO_DISPLAY;
@@ -241,7 +250,7 @@ void ShaderWarmUp::Run(std::size_t first, std::size_t step) {
     } catch (const std::runtime_error& error) {
         if (first == 0) Log::Info("Shaders are translated as they are first drawn: {}", error.what());
     }
-    if (--running_ == 0) eglTerminate(WindowlessDisplay());
+    --running_;
 }
 
 } // namespace sidestreet::gl
