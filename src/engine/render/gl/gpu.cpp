@@ -6,30 +6,10 @@
 #include <string_view>
 
 #include "engine/render/gl/program.h"
-#include "engine/render/gl/shader_sources.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_painters.h"
 
 namespace sidestreet::gl {
-
-/// Draws over a level of a texture from the level above, which the caller makes the only one to read. Sampling
-/// between four texels averages them.
-const char* const kHalvingShader = R"glsl(
-varying vec2 v_uv;
-
-#ifdef VERTEX
-void main() {
-    v_uv = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
-    gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
-}
-#else
-uniform sampler2D u_source;
-out vec4 o_color;
-
-void main() { o_color = texture(u_source, v_uv); }
-#endif
-)glsl";
-
 namespace {
 
 constexpr int kSmallTarget = 512; // texels across; an icon is worth keeping, a livery that has driven off is not
@@ -101,7 +81,7 @@ Gpu::Gpu()
     : model_(ModelOfContext()),
       software_(NamesSoftware(model_.driver)),
       anisotropic_(!software_ && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")),
-      halving_("halving") {
+      copying_("post") {
     glDisable(GL_DITHER);
 }
 
@@ -207,7 +187,8 @@ void Gpu::MakeMipmaps(GLuint texture, glm::ivec2 size) {
     }
 
     Settle();
-    halving_.Use("").Set("u_source", static_cast<int>(unit - GL_TEXTURE0));
+    // Sampling between four texels of the level above averages them.
+    copying_.Use("").Set("u_source", static_cast<int>(unit - GL_TEXTURE0));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, halved_.Name());
     const int levels = MipmapLevels(size.x, size.y);

@@ -110,7 +110,7 @@ private:
     Copies<Mesh, MeshCopy> meshes_;
     Copies<Texture, TextureCopy> textures_;
     VertexArray no_vertices_;
-    ProgramSet halving_;
+    ProgramSet copying_; // a picture's texels as they are
     Framebuffer halved_;
     DrawStats stats_;
     int frame_ = 0;

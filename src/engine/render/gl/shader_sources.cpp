@@ -6,8 +6,10 @@ namespace sidestreet::gl {
 
 const char* ShaderSource(std::string_view name) {
     static const std::pair<std::string_view, const char*> kByName[] = {
-        {"flat", kFlatShader}, {"halving", kHalvingShader}, {"post", kPostShader},
-        {"sky", kSkyShader},   {"surface", kSurfaceShader},
+        {"flat", kFlatShader},
+        {"post", kPostShader},
+        {"sky", kSkyShader},
+        {"surface", kSurfaceShader},
     };
     for (const auto& [known, source] : kByName) {
         if (known == name) return source;

@@ -6,7 +6,6 @@ namespace sidestreet::gl {
 
 // One text for both stages of a set of programs, told apart by VERTEX, each beside the pass that draws with it.
 extern const char* const kFlatShader;
-extern const char* const kHalvingShader;
 extern const char* const kPostShader;
 extern const char* const kSkyShader;
 extern const char* const kSurfaceShader;
