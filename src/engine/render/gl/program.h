@@ -55,12 +55,17 @@ public:
     /// Its vertex stage is `vertex`, which must outlive it; the macros choose its fragment stage. `set` names the
     /// source, as `ProgramSet` does.
     Program(const char* set, const char* source, const std::string& defines, Stage& vertex);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() {
+        if (in_use_ == this) in_use_ = nullptr;
+    }
 
     void Use() const {
         glBindProgramPipeline(pipeline_.Name());
         in_use_ = this;
     }
-    /// The program last put in use on this thread.
+    /// The program last put in use on this thread, while it lives.
     static const Program* InUse() { return in_use_; }
 
     const char* SetName() const { return set_; }

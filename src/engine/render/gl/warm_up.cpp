@@ -37,28 +37,31 @@ void SetEnabled(GLenum feature, GLint enabled) {
 /// Where one thread draws: a windowless context, with a small picture of the window's kind for its own.
 class Stand {
 public:
+    /// Throws std::runtime_error, having let go of what it made, where the driver cannot make one like `model`.
     explicit Stand(const DriverModel& model) {
-        Open(model.window_alpha_bits);
-        if (DriverName() != model.driver) throw std::runtime_error("the windowless context has another driver");
+        try {
+            Open(model.window_alpha_bits);
+            if (DriverName() != model.driver) throw std::runtime_error("the windowless context has another driver");
+        } catch (const std::runtime_error&) {
+            Close();
+            throw;
+        }
         kit_ = std::make_unique<Kit>();
     }
     Stand(const Stand&) = delete;
     Stand& operator=(const Stand&) = delete;
     ~Stand() {
-        if (kit_) glFinish();
+        glFinish();
         kit_.reset();
-        if (display_ == EGL_NO_DISPLAY) return;
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
-        if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
-        eglReleaseThread();
+        Close();
     }
 
     void Draw(const DrawRecipe& recipe) {
         const auto [entry, fresh] = kit_->programs.try_emplace(recipe.program);
         if (fresh) entry->second = std::make_unique<ProgramSet>(entry->first.c_str());
         Program& program = entry->second->Use(recipe.defines);
-        if (program.SamplerLocations().size() != recipe.samplers.size()) return; // recorded from another source
+        if (program.SamplerLocations().size() != recipe.samplers.size())
+            throw std::invalid_argument("it was recorded from another source");
 
         AimAt(recipe);
         SetState(recipe);
@@ -120,6 +123,14 @@ private:
         if (context_ == EGL_NO_CONTEXT || surface_ == EGL_NO_SURFACE ||
             !eglMakeCurrent(display_, surface_, surface_, context_))
             throw std::runtime_error("the windowless context does not start");
+    }
+
+    void Close() {
+        if (display_ == EGL_NO_DISPLAY) return;
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
+        if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
+        eglReleaseThread();
     }
 
     void AimAt(const DrawRecipe& recipe) {
@@ -244,7 +255,7 @@ void ShaderWarmUp::Run(std::size_t first, std::size_t step) {
             try {
                 stand.Draw(recipes_[index]);
             } catch (const std::exception& error) {
-                Log::Debug("A draw was not warmed up: {}", error.what());
+                Log::Warning("A draw was not warmed up, and the list may be out of date: {}", error.what());
             }
         }
     } catch (const std::runtime_error& error) {
