@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "apps/app/warm_up_process.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -14,9 +17,6 @@ public:
     /// With `warm_up`, `sidestreet-shaders` from the program's own folder starts translating the shaders of the way
     /// from the launch screen to the city, where it can.
     Display(const WindowOptions& options, bool warm_up);
-    /// Ends the warm-up, if it still runs.
-    ~Display();
-
     /// Returns once the warm-up has ended.
     void AwaitWarmUp();
 
@@ -28,7 +28,7 @@ public:
 
 private:
     DrawList overlay_;
-    int warm_up_ = 0; // the process, by id
+    std::optional<WarmUpProcess> warm_up_;
 };
 
 } // namespace sidestreet
