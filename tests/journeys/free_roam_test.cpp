@@ -51,6 +51,23 @@ TEST_F(FreeRoam, TheCarIsWhereItWasLeftUnlessThatIsNowhere) {
     }
 }
 
+TEST_F(FreeRoam, TheResetControlLeavesTheCarAtRestOnItsSpawnPoint) {
+    EnterCity();
+    const content::Course& route = content::GetCityLayout().courses[0];
+    hud().race.MovePlayerCar(route.grid[0].position + kUp, route.grid[0].rotation);
+    game->Run(0.5);
+    game->SetKey(Key::kW, true);
+    ASSERT_TRUE(game->RunUntil([this] { return std::stoi(game->Text("speed_text")) >= 80; }, 15));
+    game->SetKey(Key::kW, false);
+    game->Tap("ResetCarPositionAndDeleteSave");
+
+    const Node& spawn = hud().spawner.spawns->child(hud().spawner.player_spawn);
+    game->Run(2);
+    EXPECT_LT(glm::distance(car().node().position(), spawn.position()), 1);
+    EXPECT_LT(car().Speed, 1);
+    EXPECT_FALSE(SaveBridge::HasKeyOP("car_pos"));
+}
+
 TEST_F(FreeRoam, ATestDriveSparesAnEmptySlotAndTheTutorialAndEndsInTheGarage) {
     for (const char* key : {"CAR_0", "NewCar", "tutorialCompleted"}) SaveBridge::DeleteKeyOP(key);
     AwaitScene(scenes::kMenu);

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/body.h"
 #include "engine/physics/detail/simulation.h"
+#include "engine/physics/detail/wheel.h"
 
 namespace sidestreet {
 namespace {
@@ -61,6 +62,12 @@ Vec3 RigidBody::angular_velocity() const {
 
 void RigidBody::SetAngularVelocity(Vec3 velocity) {
     if (!kinematic() && IsFinite(velocity)) body_->motion.spin = velocity;
+}
+
+void RigidBody::Stop() {
+    if (kinematic()) return;
+    body_->motion.velocity = body_->motion.spin = {};
+    for (physics::Wheel* wheel : body_->wheels) wheel->spin = 0;
 }
 
 void RigidBody::AddForce(Vec3 force) {

@@ -39,6 +39,8 @@ public:
     void SetVelocity(Vec3 velocity);
     Vec3 angular_velocity() const; // rad/s
     void SetAngularVelocity(Vec3 velocity);
+    /// Brings a moving body to rest where it is: no velocity, no spin, and its wheels stop turning.
+    void Stop();
 
     // These act during the next step.
     void AddForce(Vec3 force);   // N

@@ -99,7 +99,9 @@ void CarSpawner::ResetCarPositionAndDeleteSave() {
 }
 
 void CarSpawner::ResetCarPosition() {
-    if (game_.car) game_.car->node().Teleport(spawns->child(player_spawn).pose());
+    // The car is set down at rest: at speed it would be thrown from the spawn point into whatever is there.
+    const Pose spawn = spawns->child(player_spawn).pose();
+    if (game_.car) game_.race.MovePlayerCar(spawn.position, spawn.rotation);
 }
 
 } // namespace sidestreet

@@ -69,6 +69,22 @@ TEST_F(WheelTest, TorqueDrivesItStraightAndBrakesStopItWithoutReversingTheWheels
     EXPECT_LT(glm::length(car.body.velocity()), 0.01f);
 }
 
+TEST_F(WheelTest, AStoppedCarStaysWhereItWasSetDown) {
+    AddGround();
+    TestCar car;
+    car.wheels[2]->motor_torque = car.wheels[3]->motor_torque = 1000;
+    Steps(250);
+    car.wheels[2]->motor_torque = car.wheels[3]->motor_torque = 0;
+    ASSERT_GT(car.wheels[0]->rpm(), 100);
+
+    car.node.Teleport({{20, 0.65f, 0}});
+    car.body.Stop();
+    EXPECT_EQ(car.wheels[0]->rpm(), 0);
+    Steps(100);
+    EXPECT_LT(glm::distance(car.node.position(), Vec3{20, 0.65f, 0}), 0.01f);
+    EXPECT_LT(glm::length(car.body.velocity()), 0.01f);
+}
+
 TEST_F(WheelTest, SteeringRightFollowsTheCircleOfItsWheelbase) {
     AddGround();
     TestCar car;

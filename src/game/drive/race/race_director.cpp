@@ -99,8 +99,7 @@ void RaceDirector::SpawnBot(const Node& spawn, Node* path, int index) {
 
 void RaceDirector::MovePlayerCar(Vec3 position, Quat rotation) {
     game_.car->node().Teleport({position, rotation});
-    game_.car->rig.carRigidBody->SetVelocity({});
-    game_.car->rig.carRigidBody->SetAngularVelocity({});
+    game_.car->rig.carRigidBody->Stop();
 }
 
 int RaceDirector::IntroIndex() const {
