@@ -95,6 +95,26 @@ TEST_F(CalendarJourney, ABrokenStreakIsRescuedOrReset) {
     EXPECT_TRUE(game->Reachable("GetRewardX2"));
 }
 
+TEST_F(CalendarJourney, AFirstDayTakenLongAgoSimplyMovesOn) {
+    AwaitScene(scenes::kMenu);
+    Tap({"GetReward"});
+    *options.date += 3 * 86400;
+    Restart();
+    AwaitScene(scenes::kMenu); // the calendar opens by itself
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        EXPECT_FALSE(game->Reachable("ResetProgress"));
+        EXPECT_EQ(game->Text("dayText"), "DAY <i>2</i>");
+        ComeBackAfter(0);
+    }
+    Tap({"GetReward"});
+    EXPECT_EQ(Int("day"), 1);
+    EXPECT_EQ(Int("Bank"), Day(0).coinsCount + Day(1).coinsCount);
+
+    ComeBackAfter(2881); // a streak that had begun
+    EXPECT_TRUE(game->Reachable("ResetProgress"));
+}
+
 TEST_F(CalendarJourney, ItIsHiddenUntilUnlockedAndSurvivesADamagedDay) {
     SaveBridge::SetBoolOP("dailyRewardUnlocked", false);
     AwaitScene(scenes::kMenu);

@@ -103,9 +103,12 @@ void DailyRewardController::CheckAndChangeStateAndDay() {
     const int day = std::clamp(Keeper::CurrentDay(), -1, last_day);
     Keeper::SetCurrentDay(day);
 
+    // The mark is the claim of this day once it is taken, else of the day before. A first day taken long ago begins
+    // no streak, so the day after it is never a missed one, however long the player stays away.
+    const int marked_day = Keeper::RewardWasTaken() ? day : day - 1;
     if (day == last_day && Keeper::RewardWasTaken()) {
         Keeper::SetState(End);
-    } else if (Keeper::RewardTimeHasSkipped() && day >= 1) {
+    } else if (Keeper::RewardTimeHasSkipped() && marked_day >= 1) {
         rewardSkippedPopup->SetActive(true);
     } else if (std::exchange(changeDay, false) || (Keeper::RewardTimeHasCome() && Keeper::RewardWasTaken()) ||
                day == -1) {
