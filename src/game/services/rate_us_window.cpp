@@ -40,9 +40,13 @@ void RateUsWindow::OnLikeClicked() {
     }
 }
 
+// Only a page that really opened counts as rated; otherwise the window asks again another time.
 void RateUsWindow::OpenStoreListing() {
-    Platform::Current().review->OpenStorePage("market://details?id=" + std::string(Device::kIdentifier));
-    MarkRatedAndClose();
+    if (Platform::Current().review->OpenStorePage("market://details?id=" + std::string(Device::kIdentifier))) {
+        MarkRatedAndClose();
+    } else {
+        Close();
+    }
 }
 
 Routine RateUsWindow::RequestAndLaunchReview() {

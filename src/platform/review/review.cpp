@@ -11,9 +11,11 @@ std::unique_ptr<ReviewClient> DesktopReview::CreateClient() {
     throw std::runtime_error("this platform has no store app");
 }
 
-void DesktopReview::OpenStorePage(const std::string& address) {
+bool DesktopReview::OpenStorePage(const std::string& address) {
     Log::Info("Opening {}", address);
-    if (!Device::Current().open_url(address)) Log::Warning("Nothing on this device opens {}", address);
+    const bool opened = Device::Current().open_url(address);
+    if (!opened) Log::Warning("Nothing on this device opens {}", address);
+    return opened;
 }
 
 } // namespace sidestreet::platform

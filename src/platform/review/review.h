@@ -24,14 +24,15 @@ public:
     virtual ~Review() = default;
     /// Throws std::runtime_error where there is no in-app review.
     virtual std::unique_ptr<ReviewClient> CreateClient() = 0;
-    virtual void OpenStorePage(const std::string& address) = 0;
+    /// False when nothing on the device took the address.
+    virtual bool OpenStorePage(const std::string& address) = 0;
 };
 
 /// A computer has no in-app review; the system opens the store page with whatever handles its address.
 class DesktopReview final : public Review {
 public:
     std::unique_ptr<ReviewClient> CreateClient() override;
-    void OpenStorePage(const std::string& address) override;
+    bool OpenStorePage(const std::string& address) override;
 };
 
 } // namespace sidestreet::platform

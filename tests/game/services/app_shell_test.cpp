@@ -21,7 +21,10 @@ struct FlakyReview : platform::Review {
         int tries = 0;
     };
     std::unique_ptr<platform::ReviewClient> CreateClient() override { return std::make_unique<Client>(); }
-    void OpenStorePage(const std::string&) override { ADD_FAILURE() << "the store page was opened"; }
+    bool OpenStorePage(const std::string&) override {
+        ADD_FAILURE() << "the store page was opened";
+        return true;
+    }
 };
 
 class AppShellTest : public GarageTest {
@@ -37,6 +40,13 @@ TEST_F(AppShellTest, TheRateWindowComesBackUntilTheStorePageWasOpened) {
     BeUnrated();
     AwaitScene(scenes::kMenu);
     Tap({"Dismiss"});
+    Restart();
+
+    // Where nothing opens the store's address, "rate" only closes the window.
+    AwaitScene(scenes::kMenu);
+    Tap({"OnLikeClicked"});
+    EXPECT_FALSE(game->Reachable("OnLikeClicked"));
+    EXPECT_FALSE(SaveBridge::HasKeyOP(RateUsWindow::RatedKey));
     Restart();
 
     std::string opened;
