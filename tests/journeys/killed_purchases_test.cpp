@@ -1,6 +1,7 @@
 #include "apps/app/app.h"
 #include "content/cars/catalogue.h"
 #include "content/garage/performance_rows.h"
+#include "game/economy/lootbox/mistery_box_controller.h"
 #include "platform/prefs/preferences.h"
 #include "support/garage_test.h"
 #include "support/kill_during.h"
@@ -77,6 +78,67 @@ TEST_F(KilledPurchases, CoinsAndGoodsAlwaysAgree) {
         game.reset();
     }
     EXPECT_GT(rounds_with_goods, 0);
+}
+
+class KilledOpening : public GarageTest {
+protected:
+    static constexpr int kReports = 2 * Shop::kPrizesPerBox; // as each reel starts, and as each prize shows
+
+    /// Buys a small box and opens it, reporting as each reel spins and as each prize is shown.
+    void OpenABox(const std::function<void()>& report) {
+        Restart();
+        game->app().engine.frame_began.Add(game->app().platform, [] { platform::Preferences::Current().Save(); });
+        EnterGarage();
+        Tap({"GoIAP", "BuyMisteryBoxPanelToggle:true", "BuyMisteryBox:0", "ConfirmPurchase"});
+        const LootboxMechanic::MisteryBoxController& box = *menu().shop.boxController;
+        for (int attempt = 0; attempt < Shop::kPrizesPerBox; ++attempt) {
+            game->RunUntil([&] { return box.scrollPanel->active(); }, 9);
+            report();
+            game->RunUntil([&] { return !CloseAd() && game->Reachable("ApplyPrizeAndContinue"); }, 9);
+            report();
+            Tap({"ApplyPrizeAndContinue"});
+        }
+        game->Run(60);
+    }
+
+    /// The flag that a grant of a small box's prize sets on the first car.
+    static std::string Flag(const Prize& prize) {
+        const std::string name = CarKeys::SlotName(0);
+        const CarKeys car(name);
+        return prize.type == PrizeType::Wheels ? car.WheelOwned(prize.val)
+                                               : car.PartOwned(prize.key.substr(name.size()), prize.val);
+    }
+    static int PrizesHeld(const std::vector<Prize>& catalogue) {
+        return static_cast<int>(std::ranges::count_if(catalogue, [](const Prize& p) { return Int(Flag(p)) == 1; }));
+    }
+};
+
+TEST_F(KilledOpening, AQuitDuringABoxLosesNoneOfItsPrizes) {
+    Rng rng(testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle));
+    for (int reports = 1; reports <= kReports; ++reports) {
+        SCOPED_TRACE(reports);
+        const TempFolder save;
+        options.data_folder = save.path();
+        Restart();
+        Own({"Pip"});
+        EnterGarage();
+        const std::vector<Prize> catalogue = menu().GetPrizes(BoxType::Small);
+        ASSERT_GT(catalogue.size(), 3u);
+        for (const Prize& prize : catalogue)
+            SaveBridge::DeleteKeyOP(Flag(prize)); // the stock rim's, set at first sight
+        game.reset();
+
+        const std::chrono::microseconds delay(rng.Range(0, 1500));
+        ASSERT_TRUE(KillDuring([this](const auto& report) { OpenABox(report); }, reports, delay));
+
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EnterGarage();
+            EXPECT_EQ(PrizesHeld(catalogue), Shop::kPrizesPerBox);
+        }
+        EXPECT_FALSE(SaveBridge::HasKeyOP("boxPrizesPending"));
+        game.reset();
+    }
 }
 
 } // namespace

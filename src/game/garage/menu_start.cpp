@@ -72,6 +72,7 @@ void Menu::OnStart() {
     if (SaveBridge::GetIntOP(keys::kTotalReward, 0) > 0) earnings.ShowRacingResults();
     OpenPendingScreen();
     ladder->GiveSpecialPrizeAndChangeLevelIfPlayerWon();
+    prizes.GrantOwedBoxPrizes();
     ShowPanels();
     ShowEntryAd(first_launch);
 }

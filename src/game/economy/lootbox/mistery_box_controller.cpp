@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/economy_host.h"
 #include "game/economy/lootbox/infinite_scroll_to_mistery_box.h"
+#include "game/economy/lootbox/owed_box.h"
 #include "game/economy/prize_display.h"
 
 namespace sidestreet::LootboxMechanic {
@@ -24,10 +25,12 @@ void MisteryBoxController::SetBox(Data::Box newBox) {
     attemptsMade = 0;
     caseSizeText->text = fmt::format("Unlock <i><size=35>\"{} case\"</size></i>", ToString(currentBox.boxType));
     HidePanels();
+    RememberWhatIsOwed();
 }
 
 void MisteryBoxController::StartNewAttempt() {
     if (attemptsMade >= currentBox.numberOfAttempts || currentBox.prizes.empty()) {
+        OwedBox::Forget();
         node().SetActive(false);
         onAllAttemptsEnded();
         return;
@@ -46,6 +49,7 @@ Routine MisteryBoxController::DrawPrize() {
     const Prize& drawn = currentBox.GetRandomPrize();
     currentWonPrize = drawn;
     currentBox.prizes.erase(currentBox.prizes.begin() + (&drawn - currentBox.prizes.data()));
+    RememberWhatIsOwed();
     infiniteScrollToMisteryBox->StartScroll(currentBox, *currentWonPrize, Guard([this] { Start(OnScrollComplete()); }));
 }
 
@@ -63,7 +67,14 @@ void MisteryBoxController::ApplyPrizeAndContinue() {
     if (!currentWonPrize) throw std::invalid_argument("currentWonPrize is null!");
     HidePanels();
     EconomyHost::Get().Win_Prize(*std::exchange(currentWonPrize, std::nullopt));
+    RememberWhatIsOwed();
     StartNewAttempt();
+}
+
+// Written where an attempt's prize is drawn or granted, so an attempt under way counts as owed until its prize is
+// drawn, and that prize until it is granted.
+void MisteryBoxController::RememberWhatIsOwed() const {
+    OwedBox::Remember(currentBox, currentBox.numberOfAttempts - attemptsMade, currentWonPrize);
 }
 
 void MisteryBoxController::ChangeCurrentActivePanelTo(Node& panel) {

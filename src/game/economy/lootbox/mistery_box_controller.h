@@ -52,6 +52,7 @@ private:
     Routine DrawPrize();
     Routine OnScrollComplete();
     void HidePanels();
+    void RememberWhatIsOwed() const;
 
     Data::Box currentBox;
     std::optional<Prize> currentWonPrize;

@@ -8,6 +8,7 @@
 #include "game/car/wheel.h"
 #include "game/common/car_keys.h"
 #include "game/economy/daily_reward/daily_reward_controller.h"
+#include "game/economy/lootbox/owed_box.h"
 #include "game/economy/performance_stages.h"
 #include "game/garage/market/garage_slots.h"
 #include "game/garage/menu.h"
@@ -56,7 +57,15 @@ void PrizeDesk::LoadPrizes() {
 }
 
 void PrizeDesk::Win_Prize(const Prize& prize) {
-    if (!prize) return;
+    if (prize) Grant(prize);
+}
+
+// Remembered prizes have lost their icons, but were real ones.
+void PrizeDesk::GrantOwedBoxPrizes() {
+    for (const Prize& prize : LootboxMechanic::OwedBox::Take()) Grant(prize);
+}
+
+void PrizeDesk::Grant(const Prize& prize) {
     if (prize.type == PrizeType::Car) return menu_.market.AddNewCar(prize.key);
 
     const std::string named = SlotNameIn(prize.key);

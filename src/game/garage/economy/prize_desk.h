@@ -20,6 +20,8 @@ public:
     /// Draws the calendar's special prizes.
     void LoadPrizes();
     void Win_Prize(const Prize& prize);
+    /// Grants what a box opening cut short by a quit still owed.
+    void GrantOwedBoxPrizes();
 
     IconsToMisteryBox iconsToMisteryBox; // set by the scene
     std::vector<Prize> prize_list;       // what the calendar's prizes were drawn from
@@ -31,6 +33,7 @@ private:
     void ListStages(std::vector<Prize>& prizes, std::initializer_list<int> stages) const;
     void ListRims(std::vector<Prize>& prizes) const;
     void ListCars(std::vector<Prize>& prizes) const;
+    void Grant(const Prize& prize);
     void GrantStage(const CarKeys& car, const Prize& prize);
 
     Menu& menu_;
