@@ -85,12 +85,12 @@ TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
     const std::string listening = rooms.ReadLine();
     UseServer(static_cast<std::uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1))));
 
-    // Marlowe opens a room, in a red Corso with a spoiler and a vinyl.
+    // Marlowe opens a room, in a red Corso with a spoiler and a vinyl, and a hood and a vinyl that are no more.
     OtherGame marlowe(options.server);
-    for (const char* saved :
-         {"string PlayerName Marlowe", "string CAR_0 Corso", "int NewCar 1", "int NewGame 1",
-          "bool tutorialCompleted true", "int RateUsFirstLaunchShown 1", "int CAR_0NewCar 1",
-          "vec3 CAR_0BodyColor 0.75 0 0", "int CAR_0Spoiler 2", "string CAR_0VinylCategory0 logos"}) {
+    for (const char* saved : {"string PlayerName Marlowe", "string CAR_0 Corso", "int NewCar 1", "int NewGame 1",
+                              "bool tutorialCompleted true", "int RateUsFirstLaunchShown 1", "int CAR_0NewCar 1",
+                              "vec3 CAR_0BodyColor 0.75 0 0", "int CAR_0Spoiler 2", "string CAR_0VinylCategory0 logos",
+                              "int CAR_0Hood 9", "string CAR_0VinylCategory1 emojis", "int CAR_0VinylIndex1 9999"}) {
         marlowe.Do(fmt::format("set {}", saved));
     }
     marlowe.Tap("GoOnline");
@@ -111,6 +111,8 @@ TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
     EXPECT_EQ(copy.livery.VinylContainer().child_count(), 1);
     const auto spoilers = std::ranges::find(copy.looks.customize_parts, "Spoiler", &Node::name);
     EXPECT_TRUE((*spoilers)->child(2).active_self());
+    const Node& hoods = **std::ranges::find(copy.looks.customize_parts, "Hood", &Node::name);
+    EXPECT_TRUE(std::ranges::none_of(hoods.Children(), &Node::active_self)) << "as on Marlowe's own car";
     ASSERT_TRUE(both_until([&] { return marlowe.CarTagged(tags::kNetPlayer)["player_name"] == "Kestrel"; }));
 
     marlowe.Do("type \"race you\"");

@@ -124,7 +124,7 @@ TEST_F(CarSyncTest, ALongLagDoesNotMakeACopySwing) {
     EXPECT_LT(glm::distance(Copy()->node().position(), goal), 0.05f);
 }
 
-TEST_F(CarSyncTest, ARepeatedRecordReplacesTheLastAndABadOneChangesNothing) {
+TEST_F(CarSyncTest, ARepeatedRecordReplacesTheLastABadOneChangesNothingAndAStaleElementOnlyItself) {
     const std::string good = ToJson(SampleLooks());
     Call("Send_Car_Data_RPC", good);
     Call("Send_Player_Name_RPC", "Marlowe");
@@ -137,9 +137,12 @@ TEST_F(CarSyncTest, ARepeatedRecordReplacesTheLastAndABadOneChangesNothing) {
 
     const nlohmann::json vinyl = nlohmann::json::parse(good)["vinyls"][0];
     const std::pair<const char*, nlohmann::json> faults[] = {
-        {"/body_parts/0/index", 4},          {"/body_parts/0/part_name", "Wings"}, {"/wheels_data/wheels_index", 12},
-        {"/wheels_data/front_camber", 1e30}, {"/vinyls/0/v_index", 9999},          {"/vinyls/0/v_index", 1.5},
-        {"/vinyls/0/v_category", 1},         {"/vinyls", std::vector(101, vinyl)}, {"/neon_color", nullptr},
+        {"/wheels_data/wheels_index", 12},
+        {"/wheels_data/front_camber", 1e30},
+        {"/vinyls/0/v_index", 1.5},
+        {"/vinyls", std::vector(101, vinyl)},
+        {"/body_parts", std::vector(6, nlohmann::json{{"part_name", ""}, {"index", 0}})},
+        {"/neon_color", nullptr},
     };
     for (const auto& [field, value] : faults) {
         nlohmann::json bad = nlohmann::json::parse(good);
@@ -148,6 +151,31 @@ TEST_F(CarSyncTest, ARepeatedRecordReplacesTheLastAndABadOneChangesNothing) {
         Call("Send_Car_Data_RPC", bad.dump());
         EXPECT_EQ(Paint().b, 0) << field;
     }
+
+    // A part or a vinyl that this car has not got costs only itself.
+    const auto& spoiler = **std::ranges::find(Copy()->looks.customize_parts, "Spoiler", &Node::name);
+    const auto changed = [&](const char* field, int value) {
+        nlohmann::json copy = vinyl;
+        copy[field] = value;
+        return copy;
+    };
+    const std::pair<const char*, nlohmann::json> stale[] = {
+        {"body_parts", {{"part_name", "Hood"}, {"index", 4}}},
+        {"body_parts", {{"part_name", "Wings"}, {"index", 0}}},
+        {"vinyls", changed("v_index", 9999)},
+        {"vinyls", changed("v_category", 1)},
+    };
+    for (const auto& [list, element] : stale) {
+        nlohmann::json bad = nlohmann::json::parse(good);
+        bad["body_color"]["b"] = 1;
+        bad["body_parts"][0]["index"] = 1;
+        bad[list].push_back(element);
+        Call("Send_Car_Data_RPC", bad.dump());
+        EXPECT_EQ(Paint().b, 1) << element;
+        EXPECT_TRUE(spoiler.child(1).active_self() && !spoiler.child(2).active_self()) << element;
+        EXPECT_EQ(Copy()->livery.VinylContainer().child_count(), 1) << element;
+    }
+
     Call("Send_Car_Data_RPC", good.substr(1));
     Call("Send_Player_Name_RPC", "\xff\xfe");
     EXPECT_EQ(Paint().g, 0.5f);

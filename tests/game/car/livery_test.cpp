@@ -37,6 +37,7 @@ TEST_F(Liveries, SavedVinylsAreRebuiltInSlotOrderAndTheCanvasRestsAfterwards) {
     EXPECT_EQ(vinyls.child(0).child(0).name(), "Vinyl2Mirror");
     EXPECT_EQ(vinyls.child(1).Require<ui::Image>().sprite, car.livery.vinyl_manager->shapes[3]);
     EXPECT_EQ(car.looks.carData->vinyls[0].v_category, 2);
+    EXPECT_EQ(car.looks.carData->vinyls.size(), 2u) << "others are sent only what is shown";
     EXPECT_FALSE(car.livery.livery_canvas->node().active());
 }
 

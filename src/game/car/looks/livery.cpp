@@ -109,31 +109,36 @@ bool Livery::AddVinyl(int index, int category, Vec2 uv, float rotation, float sc
     return true;
 }
 
-void Livery::ShowVinyls(std::span<const CarRecords::vinyl_data> vinyls) {
-    if (vinyls.empty()) return;
+std::vector<CarRecords::vinyl_data> Livery::ShowVinyls(std::span<const CarRecords::vinyl_data> vinyls) {
+    std::vector<CarRecords::vinyl_data> shown;
+    if (vinyls.empty()) return shown;
     enable_livery_cam();
     for (const Car::vinyl_data& vinyl : vinyls) {
-        AddVinyl(vinyl.v_index, vinyl.v_category, vinyl.v_pos, vinyl.v_rot, vinyl.v_scale,
-                 Data_Converter::Decode(vinyl.v_color), vinyl.v_mirrored, false);
+        if (AddVinyl(vinyl.v_index, vinyl.v_category, vinyl.v_pos, vinyl.v_rot, vinyl.v_scale,
+                     Data_Converter::Decode(vinyl.v_color), vinyl.v_mirrored, false)) {
+            shown.push_back(vinyl);
+        }
     }
     car_.Start(disable_livery_cam());
+    return shown;
 }
 
 void Livery::LoadVinyls() {
     const CarKeys keys = car_.keys();
-    vinyls_data.clear();
+    std::vector<CarRecords::vinyl_data> saved;
     for (int slot = 0; slot < CarKeys::kVinylSlots; ++slot) {
         const std::string set_name = SaveBridge::GetStringOP(keys.VinylCategory(slot), "");
         if (set_name.empty()) continue;
-        vinyls_data.push_back({.v_index = SaveBridge::GetIntOP(keys.VinylIndex(slot), 0),
-                               .v_category = Vinyls::CategoryOf(set_name),
-                               .v_pos = SaveBridge::GetVector2OP(keys.VinylPos(slot)),
-                               .v_scale = SaveBridge::GetFloatOP(keys.VinylScale(slot), 0),
-                               .v_rot = SaveBridge::GetFloatOP(keys.VinylRot(slot), 0),
-                               .v_mirrored = SaveBridge::GetIntOP(keys.VinylMirrored(slot), 0),
-                               .v_color = Data_Converter::Encode(SaveBridge::GetVector3OP(keys.VinylColor(slot), {}))});
+        saved.push_back({.v_index = SaveBridge::GetIntOP(keys.VinylIndex(slot), 0),
+                         .v_category = Vinyls::CategoryOf(set_name),
+                         .v_pos = SaveBridge::GetVector2OP(keys.VinylPos(slot)),
+                         .v_scale = SaveBridge::GetFloatOP(keys.VinylScale(slot), 0),
+                         .v_rot = SaveBridge::GetFloatOP(keys.VinylRot(slot), 0),
+                         .v_mirrored = SaveBridge::GetIntOP(keys.VinylMirrored(slot), 0),
+                         .v_color = Data_Converter::Encode(SaveBridge::GetVector3OP(keys.VinylColor(slot), {}))});
     }
-    ShowVinyls(vinyls_data);
+    // Others are sent only what this car shows: a vinyl that a stale save names no sprite for stays off both.
+    vinyls_data = ShowVinyls(saved);
     car_.looks.carData.value().vinyls = vinyls_data;
 }
 

@@ -39,8 +39,8 @@ public:
     /// vinyl's first child.
     bool AddVinyl(int index, int category, Vec2 uv, float rotation, float scale, Color color, int mirrored,
                   bool edit_mode);
-    /// Adds them all and takes the picture.
-    void ShowVinyls(std::span<const CarRecords::vinyl_data> vinyls);
+    /// Adds them all and takes the picture. Returns those that it could add.
+    std::vector<CarRecords::vinyl_data> ShowVinyls(std::span<const CarRecords::vinyl_data> vinyls);
     void LoadVinyls();
     void Create_Damage_Mark(float u, float v);
 

@@ -59,8 +59,10 @@ void SavedLooks::SetAllParts() {
     for (size_t i = 0; i < chosen.size(); ++i) {
         if (!customize_parts[i]) continue;
         const std::string& name = customize_parts[i]->name();
-        chosen[i] = {.part_name = name, .index = SaveBridge::GetIntOP(car_.keys().Part(name), 0)};
-        SetPart(name, chosen[i].index);
+        const int index = SaveBridge::GetIntOP(car_.keys().Part(name), 0);
+        SetPart(name, index);
+        // A variant that the group does not have shows none, and is sent as none.
+        chosen[i] = {.part_name = name, .index = index >= 0 && index < customize_parts[i]->child_count() ? index : -1};
     }
     carData.value().body_parts = std::move(chosen);
 }

@@ -1,5 +1,7 @@
 #include "game/car/online/car_sync.h"
 
+#include <functional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
@@ -117,14 +119,15 @@ void CarSync::Kill_RPC() {
 
 void CarSync::RecieveCarData(std::string_view json) {
     const auto data = CarDataFromJson(json);
-    if (data && Fits(*data)) {
-        car_data_apply(*data);
+    if (const auto fitted = data ? Fitted(*data) : std::nullopt) {
+        car_data_apply(*fitted);
     } else {
         Log::Warning("The looks of another player's car are not valid");
     }
 }
 
-bool CarSync::Fits(const Car::car_data& data) const {
+// One stale part or vinyl costs only itself, so that the rest of the car still looks as its owner made it.
+std::optional<Car::car_data> CarSync::Fitted(Car::car_data data) const {
     const std::vector<Handle<Node>>& groups = car_.looks.customize_parts;
     const auto is_part = [&](const Car::part_index& part) {
         return part.part_name.empty() || std::ranges::any_of(groups, [&](const Handle<Node>& group) {
@@ -135,9 +138,17 @@ bool CarSync::Fits(const Car::car_data& data) const {
         const std::vector<Sprite>* set = car_.livery.vinyl_manager->SetOf(vinyl.v_category);
         return set && vinyl.v_index >= 0 && vinyl.v_index < std::ssize(*set);
     };
-    return data.body_parts.size() <= groups.size() && std::ranges::all_of(data.body_parts, is_part) &&
-           IsChoice(data.wheels_data.wheels_index, car_.rig.Corners()[0].wheel.RimCount()) &&
-           std::ranges::all_of(data.vinyls, is_vinyl);
+    if (data.body_parts.size() > groups.size() ||
+        !IsChoice(data.wheels_data.wheels_index, car_.rig.Corners()[0].wheel.RimCount())) {
+        return std::nullopt;
+    }
+    const auto parts_dropped = std::erase_if(data.body_parts, std::not_fn(is_part));
+    const auto vinyls_dropped = std::erase_if(data.vinyls, std::not_fn(is_vinyl));
+    if (parts_dropped + vinyls_dropped > 0) {
+        Log::Info("Left out {} parts and {} vinyls that another player's car names but has not got", parts_dropped,
+                  vinyls_dropped);
+    }
+    return data;
 }
 
 void CarSync::car_data_apply(const Car::car_data& data) {

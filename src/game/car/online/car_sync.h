@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,8 @@ public:
     float target_engine_pitch = 0;
 
 private:
-    bool Fits(const CarRecords::car_data& data) const;
+    /// The record without the parts and vinyls that this car has not got; none when the record as a whole is unfit.
+    std::optional<CarRecords::car_data> Fitted(CarRecords::car_data data) const;
     void FollowPose();
     void FollowEngine();
     void ShowByDistance();
