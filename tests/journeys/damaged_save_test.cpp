@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "content/garage/performance_rows.h"
 #include "game/common/event_keys.h"
 #include "game/common/tags.h"
@@ -53,6 +55,13 @@ void DamageProfile(const Damage& damage) {
     SaveBridge::SetByteArrayOP("indexArray", std::vector<std::uint8_t>{255, 200});
     SaveBridge::SetStringOP("PlayerName", "<size=\xff\xc3<color=" + std::string(5000, 'w'));
     SaveBridge::SetStringOP("CAR_3", "\xfe no such car");
+    SaveBridge::SetStringOP(
+        "boxPrizesPending",
+        fmt::format(R"({{"shown": {{"type": 2, "name": "", "part": "No such row", "key": "CAR_0", )"
+                    R"("key2": "", "val": {0}}}, "attempts": {0}, "prizes": [{{"type": 3, )"
+                    R"("name": "", "part": "", "key": "No such car", "key2": "", "val": 0}}, )"
+                    R"({{"type": {0}, "name": "", "part": "", "key": "", "key2": "", "val": 0}}]}})",
+                    damage.whole));
     SaveBridge::SetVector3OP("car_pos", Vec3{damage.real});
     SaveBridge::SetQuaternionOP("car_rot", {damage.real, damage.real, 0, 0});
 }

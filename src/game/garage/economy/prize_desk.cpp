@@ -1,5 +1,6 @@
 #include "game/garage/economy/prize_desk.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -60,9 +61,28 @@ void PrizeDesk::Win_Prize(const Prize& prize) {
     if (prize) Grant(prize);
 }
 
-// Remembered prizes have lost their icons, but were real ones.
+// Remembered prizes have lost their icons, but were real ones, unless the save was damaged.
 void PrizeDesk::GrantOwedBoxPrizes() {
-    for (const Prize& prize : LootboxMechanic::OwedBox::Take()) Grant(prize);
+    const auto is_real = [&](const Prize& prize) {
+        switch (prize.type) {
+            case PrizeType::Engine:
+                if (const Node* row = menu_.performance.parts_slot_list->Find(prize.prizeEnginePart)) {
+                    return prize.val >= 1 && prize.val <= kMaxStage && row->Get<Performance_Part_Info>();
+                }
+                return false;
+            case PrizeType::Car:
+                return std::ranges::find(menu_.cars, prize.key) != menu_.cars.end();
+            default:
+                return prize.val >= 0;
+        }
+    };
+    for (const Prize& prize : LootboxMechanic::OwedBox::Take()) {
+        if (is_real(prize)) {
+            Grant(prize);
+        } else {
+            Log::Warning("A box owed a prize that cannot be: {}", prize.prizeName);
+        }
+    }
 }
 
 void PrizeDesk::Grant(const Prize& prize) {
