@@ -192,6 +192,8 @@ TEST_F(RaceJourney, ABotOverTheLineBeatsAPlayerWhoIsNearerToItsMiddle) {
 TEST_F(RaceJourney, EachRowOfTheFinishListShowsTheCarThatFinishedThere) {
     LogCapture log;
     StartTheRace();
+    // The markers' two lines show in the log, once for each time they are set.
+    EXPECT_EQ(log.Count("map_race_checkpoints.childCount"), log.Count("DeactivateMapCheckpoint  "));
     EXPECT_GE(log.Count("DeactivateMapCheckpoint  0"), 1);
     Race& race = *hud().current_race;
     ASSERT_GE(race.cars.size(), 3u);
