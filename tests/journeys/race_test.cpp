@@ -2,12 +2,14 @@
 
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/car/cam.h"
 #include "game/common/event_keys.h"
 #include "game/common/tags.h"
 #include "game/drive/race/finish_list.h"
 #include "game/drive/race/map_event.h"
 #include "game/drive/sinematic_camera_controller.h"
+#include "support/log_capture.h"
 #include "support/racing_test.h"
 
 namespace sidestreet {
@@ -22,6 +24,25 @@ protected:
         if (game->Reachable("CloseDoubleReward")) game->Tap("CloseDoubleReward");
         game->Tap("EndRace");
         game->Run(1);
+    }
+
+    void StartTheRace() {
+        AcceptInvitation();
+        ASSERT_TRUE(game->RunUntil([] { return hud().current_race->race_started; }, 30));
+    }
+
+    /// Lets the rival that the race holds at `winner` take the line, and brings the player over it next.
+    void LoseTo(int winner) {
+        Race& race = *hud().current_race;
+        ASSERT_GT(std::ssize(race.cars), winner);
+        const int last = race.checkpoints->child_count() - 1;
+        SkipToTheLastLeg(car());
+        SkipToTheLastLeg(*race.cars[winner]);
+        race.NextCheckpoint(*race.cars[winner], last);
+        const Node& finish = race.checkpoints->child(last);
+        hud().race.MovePlayerCar(finish.position() + kUp, finish.rotation());
+        game->Run(0.5);
+        ASSERT_EQ(game->Text("race_title"), "YOU LOSE");
     }
 
     static void SkipToTheLastLeg(Car& racer) {
@@ -166,6 +187,58 @@ TEST_F(RaceJourney, ABotOverTheLineBeatsAPlayerWhoIsNearerToItsMiddle) {
     hud().race.MovePlayerCar(finish.position() + kUp, finish.rotation());
     game->Run(0.1);
     EXPECT_EQ(game->Text("race_title"), "YOU LOSE");
+}
+
+TEST_F(RaceJourney, EachRowOfTheFinishListShowsTheCarThatFinishedThere) {
+    LogCapture log;
+    StartTheRace();
+    // The markers' two lines show in the log, once for each time they are set.
+    EXPECT_EQ(log.Count("map_race_checkpoints.childCount"), log.Count("DeactivateMapCheckpoint  "));
+    EXPECT_GE(log.Count("DeactivateMapCheckpoint  0"), 1);
+    Race& race = *hud().current_race;
+    ASSERT_GE(race.cars.size(), 3u);
+    for (std::size_t i = 1; i < race.cars.size(); ++i) race.cars[i]->listing.Car_Model = fmt::format("Rival {}", i);
+
+    // The second rival takes the line and the player follows it, with the others still out on the course.
+    LoseTo(2);
+    std::vector<std::string> rows;
+    for (const Handle<UI::FinishListCell>& cell : hud().results.finishPlayerListController->cells) {
+        if (cell->node().active_self()) rows.push_back(cell->playerName->text + " " + cell->carName->text);
+    }
+    ASSERT_EQ(rows.size(), race.cars.size());
+    EXPECT_THAT(rows[0], testing::EndsWith(" Rival 2"));
+    EXPECT_EQ(rows[1], "YOU " + car().listing.Car_Model);
+    for (std::size_t i = 1; i < race.cars.size(); ++i) {
+        const std::string model = fmt::format(" Rival {}", i);
+        EXPECT_EQ(std::ranges::count_if(rows, [&](const std::string& row) { return row.ends_with(model); }), 1) << i;
+    }
+}
+
+TEST_F(RaceJourney, LeavingALostResultByAnyControlOffersTheEngineAsItsOwnCloseDoes) {
+    for (const std::string_view leave : {"EndRace", "TyAgain"}) {
+        SCOPED_TRACE(leave);
+        SaveBridge::SetIntOP("ENGINE_POPUP", 0);
+        StartTheRace();
+        LoseTo(1);
+        ASSERT_TRUE(game->Reachable("CloseDoubleReward"));
+        game->Tap(leave);
+        // A restart's intro hides the screens for a while.
+        EXPECT_TRUE(game->RunUntil([&] { return game->Reachable("EngineNO"); }, 15));
+        EXPECT_EQ(Saved("ENGINE_POPUP"), 1);
+        EXPECT_FALSE(game->Reachable("CloseDoubleReward"));
+        game->Tap("EngineNO");
+        if (hud().current_race) hud().race.Exit_Race();
+        game->Run(1);
+    }
+
+    // The next loss, closed by its own button and then left, moves the cycle on once and keeps the popup away.
+    StartTheRace();
+    LoseTo(1);
+    game->Tap("CloseDoubleReward");
+    game->Tap("EndRace");
+    game->Run(2);
+    EXPECT_EQ(Saved("ENGINE_POPUP"), 2);
+    EXPECT_FALSE(game->Reachable("EngineNO"));
 }
 
 TEST_F(RaceJourney, TheTableWrapsStrayIndicesAndRunsOut) {

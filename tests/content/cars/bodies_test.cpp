@@ -1,10 +1,14 @@
 #include "content/cars/bodies.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <set>
 
+#include "content/cars/bodywork/body_in_white.h"
+#include "content/cars/bodywork/parts.h"
+#include "content/cars/designs/designs.h"
 #include "content/cars/rims.h"
 #include "content/cars/show_car.h"
 #include "content/cars/traffic_bodies.h"
@@ -195,6 +199,48 @@ TEST_P(BodyTest, TyresMeetTheRoadAndStayInsideTheirArches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, BodyTest, testing::Range(0, kBodyCount));
+
+/// The mouth of an intake is a dark opening inside a painted lip, so that paint and vinyls run on round its edge.
+TEST(Intakes, HaveAPaintedLipRoundTheirMouths) {
+    using namespace bodywork;
+    const auto facing_forward = [](const Facet& facet) { return glm::normalize(facet.AreaNormal()).z > 0.7f; };
+    const auto is_void = [](const Facet& facet) {
+        return facet.finish.surface == kVoid.surface && facet.finish.color == kVoid.color;
+    };
+    int intakes = 0;
+    for (int id = 0; id < kBodyCount; ++id) {
+        const Design& design = DesignOf(static_cast<BodyId>(id));
+        const BodyInWhite body(design, Detail::Full);
+        std::vector<std::pair<std::string, Shell>> shells;
+        if (std::ranges::count(design.kit.hoods, HoodKit::Scoop))
+            shells.emplace_back("hood", Hood(body, HoodKit::Scoop).half);
+        if (std::ranges::count(design.extras, Extra::RoofScoop)) {
+            Piece fixed{body.PanelOf(Panel::Body)};
+            AddExtras(fixed, body);
+            shells.emplace_back("roof", fixed.half);
+        }
+        for (const auto& [name, shell] : shells) {
+            SCOPED_TRACE(fmt::format("{} scoop of body {}", name, id));
+            // The mouth is what faces forward above the opening's lowest point.
+            Bounds opening, mouth;
+            for (const Facet& facet : shell) {
+                if (!facing_forward(facet) || !is_void(facet)) continue;
+                for (const Corner& corner : facet.corners) opening.Include(corner.position);
+            }
+            ASSERT_FALSE(opening.empty());
+            for (const Facet& facet : shell) {
+                if (!facing_forward(facet) || std::abs(facet.Center().z - opening.center().z) > 0.03f) continue;
+                if (facet.finish.surface != Surface::Paint && !is_void(facet)) continue;
+                for (const Corner& corner : facet.corners) mouth.Include(corner.position);
+            }
+            EXPECT_GT(opening.min.y - mouth.min.y, 0.005f);
+            EXPECT_GT(mouth.max.y - opening.max.y, 0.005f);
+            EXPECT_GT(mouth.max.x - opening.max.x, 0.005f);
+            ++intakes;
+        }
+    }
+    EXPECT_GT(intakes, 1);
+}
 
 TEST(RimSet, HoldsTheRimsAndThenATyreThatTakesNoTint) {
     Engine engine;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/levels.h"
+#include "engine/ui/scroll_view.h"
 #include "game/common/event_keys.h"
 #include "game/garage/levels/menu_level_controller.h"
 #include "support/garage_test.h"
@@ -51,6 +52,29 @@ TEST_F(LadderTest, ShowsProgressAndStartsOnlyOpenLevels) {
     EXPECT_EQ(Int("currentPlayableLevel"), 2);
     EXPECT_EQ(Int("LevelMode"), 1);
     EXPECT_TRUE(content::LevelLadder().LevelIsOnNow);
+}
+
+TEST_F(LadderTest, TheStripEasesOnFromWhereADragLeftIt) {
+    Own({"Pip"});
+    EnterGarage();
+    Tap({"PlaySingleSubmenuToggle:true", "LevelsPanelToggle:true"});
+    game->Run(1.5);
+    ui::ScrollView& strip = *menu().ladder->scrollRect;
+    const float start = strip.NormalizedPosition().x;
+
+    Tap({"ChangeSelectedLevelTo:2"});
+    game->Run(0.05);
+    const float eased = strip.NormalizedPosition().x;
+    ASSERT_GT(eased, start);
+    // A drag back to where the strip began, made while it is still on its way.
+    strip.SetHorizontalPosition(start);
+    game->Frame();
+    const float after = strip.NormalizedPosition().x;
+    EXPECT_GT(after, start);
+    EXPECT_LT(after, eased) << "the drag was undone";
+
+    game->Run(3);
+    EXPECT_NEAR(game->Locate("ChangeSelectedLevelTo:2").x, 640, 2);
 }
 
 TEST_F(LadderTest, OnlyAWinOfTheNewestLevelOpensAnother) {

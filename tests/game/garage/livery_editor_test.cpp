@@ -40,7 +40,7 @@ TEST_F(LiveryEditorTest, SlotsStayInStepWithTheCanvas) {
     const SavedVinyl second = Slots().Load(1);
     Tap({"EditVinyl:0", "SetMirror", "BuyVinyl"});
     EXPECT_EQ(Slots().Load(0).mirrored, 1);
-    EXPECT_EQ(Slots().Load(0).position, Vec2{0.5f}) << "the mirror button recentres";
+    EXPECT_LT(glm::distance(Slots().Load(0).position, Vec2{0.25f, 0.1f}), 1e-5f) << "the mirror button keeps its place";
     EXPECT_THAT(CanvasNames(), ElementsAre("Vinyl0", "Vinyl1", "Vinyl2"));
 
     Tap({"EditVinyl:1", "SetMirror", "color_picker", "Back"});
@@ -101,6 +101,58 @@ TEST_F(LiveryEditorTest, ScalingAndTurningDoNotDependOnTheScreen) {
         EXPECT_NEAR(Slots().Load(0).scale, 2, 0.05f);
         EXPECT_NEAR(Slots().Load(0).rotation, 90, 1);
     }
+}
+
+TEST_F(LiveryEditorTest, AVinylMirroredOnADoorKeepsItsPlaceSizeAndTurn) {
+    Own({"Corso"});
+    EnterGarage();
+    Tap({"GoCustomization", "GoLiveryEditor", "GoVinylCategory:logos", "SelectVinyl:3"});
+    const Node& body = car().node();
+    menu().orbit.SwingTo(body.rotation() * -kRight);
+    game->Run(1.5);
+    const std::optional<BodyPoint> door = CastOntoBody(body.ToWorldPoint({-3, -0.08f, 0.2f}), body.rotation() * kRight);
+    ASSERT_TRUE(door);
+    LeadHandleTo(Camera::Main()->ToScreen(door->position));
+    game->Up();
+    game->Run(1.5);
+    const Vec2 grip = game->Locate("scale");
+    game->Drag(grip, grip + glm::normalize(grip - HandlePixel()) * 40.0f + Vec2{0, 20}, 0.3);
+    const Node& placed = Canvas().child(0);
+    const SavedVinyl before{.position = UvOf(0), .scale = placed.local_scale().x * 4, .rotation = ui::Rotation(placed)};
+    ASSERT_GT(before.scale, 1.5f);
+
+    Tap({"SetMirror"});
+    game->Run(0.5);
+    EXPECT_LT(glm::distance(UvOf(0), before.position), 1e-5f);
+    Tap({"BuyVinyl"});
+    const SavedVinyl saved = Slots().Load(0);
+    EXPECT_EQ(saved.mirrored, 1);
+    EXPECT_LT(glm::distance(saved.position, before.position), 1e-5f);
+    EXPECT_NEAR(saved.scale, before.scale, 1e-4f);
+    EXPECT_NEAR(saved.rotation, before.rotation, 1e-3f);
+    EXPECT_LT(glm::distance(UvOf(0), door->pixelUV), 0.01f) << "the car shows it on the door";
+    EXPECT_EQ(Canvas().child(0).child_count(), 1) << "with its twin";
+}
+
+TEST_F(LiveryEditorTest, TheCameraHoldsStillWhileAVinylIsInHand) {
+    Own({"Corso"});
+    EnterGarage();
+    Tap({"GoCustomization", "GoLiveryEditor", "SelectVinyl:0"});
+    // Each grab comes while the camera still settles on the vinyl, from the selection or from the last release.
+    for (const std::string_view grip : {"vinyl_controller", "scale", "vinyl_controller"}) {
+        SCOPED_TRACE(grip);
+        game->Run(0.1);
+        const Vec2 from = game->Locate(grip);
+        game->Down(from);
+        const Vec3 held = Camera::Main()->node().position();
+        for (int move = 1; move <= 30; ++move) {
+            game->Move(from + Vec2{-6.0f, -2.0f} * static_cast<float>(move));
+            EXPECT_LT(glm::distance(Camera::Main()->node().position(), held), 1e-4f) << move;
+        }
+        game->Up();
+    }
+    game->Run(1.5);
+    EXPECT_LT(glm::distance(HandlePixel(), Vec2{640, 360}), 30) << "the camera settles once the vinyl is let go";
 }
 
 class VinylDragTest : public LiveryEditorTest, public testing::WithParamInterface<int> {};

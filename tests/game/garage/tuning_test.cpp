@@ -1,6 +1,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "game/garage/paint/color_picker.h"
 #include "support/garage_test.h"
 
 namespace sidestreet {
@@ -159,6 +161,27 @@ TEST_F(TuningTest, PaintStoresWhatWasPreviewed) {
     kept("neon");
     EXPECT_EQ(SaveBridge::GetVector3OP("CAR_0NeonColor", {}), menu().paint.selectedColor.rgb());
     EXPECT_EQ(Int("Bank"), 100'000 - 1000 - 500 - 1500);
+}
+
+TEST_F(TuningTest, ThePickersMarkerStaysWhereItWasPressed) {
+    EnterHub();
+    Tap({"GoPaint"});
+    const ColorPicker::ColorPicker& picker = *Handle<ColorPicker::ColorPicker>(World::Find<ColorPicker::ColorPicker>());
+    const auto marker = [&] { return ui::LocalToScreen(picker.colorIndicator->node(), {}); };
+
+    // On the bottom row every saturation gives black, and the marker still stays under the finger.
+    const Vec2 press = game->Locate("paletteRect") + Vec2{30, -ui::Size(*picker.paletteRect).y / 2 + 1};
+    game->Tap(press);
+    EXPECT_LT(menu().paint.selectedColor.ToHsv().z, 0.02f);
+    EXPECT_LT(glm::distance(marker(), press), 1.5f);
+
+    Tap({"ResetColorToWhite"});
+    EXPECT_EQ(menu().paint.selectedColor, kWhite);
+    EXPECT_EQ(picker.colorIndicator->color, kWhite);
+    EXPECT_LT(glm::distance(marker(), press), 1.5f) << "a reset only tints it";
+
+    Tap({"OnSliderValueCanged"});
+    EXPECT_LT(glm::distance(marker(), press), 1.5f) << "a new hue only tints it";
 }
 
 TEST_F(TuningTest, FitmentKeepsEachAxleAndSettingApart) {

@@ -1,6 +1,7 @@
 #include "content/cars/bodywork/carving.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -116,6 +117,32 @@ Shell Overlay(const Shell& shell, View view, const Outline& outline, const Finis
     return overlay;
 }
 
+/// A wall from the skin's edge `a`–`b` up to its moved copy, as a dark opening framed by a lip. `closed_a` and
+/// `closed_b` tell whether the lip also runs up that end, where the mouth meets a side wall.
+void AddMouth(Shell& shell, const std::array<Vec3, 4>& wall, Vec3 outward, Facet like, float lip, bool closed_a,
+              bool closed_b) {
+    const auto at = [&](float u, float v) {
+        return glm::mix(glm::mix(wall[0], wall[1], u), glm::mix(wall[3], wall[2], u), v);
+    };
+    const float width = glm::distance(wall[0], wall[1]);
+    const float height = std::min(glm::distance(wall[0], wall[3]), glm::distance(wall[1], wall[2]));
+    if (width < kOnEdge || height < 3 * lip) return AddFlat(shell, {wall.begin(), wall.end()}, outward, like);
+
+    const float u0 = closed_a ? std::min(lip / width, 0.3f) : 0.0f, u1 = closed_b ? 1 - std::min(lip / width, 0.3f) : 1;
+    const float v0 = lip / height, v1 = 1 - 1.4f * lip / height; // the upper lip is the heavier, as on a pressing
+    const std::array<Vec2, 4> outer{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, inner{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        if (glm::distance(outer[i], inner[i]) + glm::distance(outer[j], inner[j]) < 1e-6f) continue;
+        AddFlat(shell,
+                {at(outer[i].x, outer[i].y), at(outer[j].x, outer[j].y), at(inner[j].x, inner[j].y),
+                 at(inner[i].x, inner[i].y)},
+                outward, like);
+    }
+    like.finish = kVoid;
+    AddFlat(shell, {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}, outward, like);
+}
+
 } // namespace
 
 Vec2 Flatten(View view, Vec3 point) {
@@ -201,16 +228,38 @@ void Emboss(Shell& shell, View view, const Outline& outline, const Relief& relie
                Unflatten(view, center - Flatten(view, point)) * relief.taper;
     };
 
-    Facet wall = cutting.piece.front();
-    for (const auto& [a, b] : cutting.rim) {
+    const auto outward_of = [&](const Corner& a, const Corner& b) -> std::optional<Vec3> {
         const Vec3 middle = (a.position + b.position) * 0.5f;
         const Vec3 inward = Unflatten(view, center - Flatten(view, middle));
         const Vec3 facing = relief.height(middle) < 0 ? inward : -inward;
         const Vec3 square = glm::cross(b.position - a.position, TowardViewer(view));
-        if (glm::length(square) < kOnEdge) continue;
-        const Vec3 outward = glm::normalize(glm::dot(square, facing) < 0 ? -square : square);
-        wall.finish = relief.wall(outward);
-        AddFlat(shell, {a.position, b.position, moved(b.position), moved(a.position)}, outward, wall);
+        if (glm::length(square) < kOnEdge) return std::nullopt;
+        return glm::normalize(glm::dot(square, facing) < 0 ? -square : square);
+    };
+    // How far the mouth reaches from the middle: there it meets the side walls, and its lip turns up.
+    float mouth_reach = 0.0f;
+    for (const auto& [a, b] : cutting.rim) {
+        const std::optional<Vec3> outward = outward_of(a, b);
+        if (!outward || !relief.mouth || !relief.mouth(*outward)) continue;
+        for (const Corner& end : {a, b}) {
+            mouth_reach = std::max(mouth_reach, glm::length(Flatten(view, end.position) - center));
+        }
+    }
+    const auto at_reach = [&](const Corner& end) {
+        return glm::length(Flatten(view, end.position) - center) > mouth_reach - 1e-4f;
+    };
+
+    Facet wall = cutting.piece.front();
+    for (const auto& [a, b] : cutting.rim) {
+        const std::optional<Vec3> outward = outward_of(a, b);
+        if (!outward) continue;
+        wall.finish = relief.wall(*outward);
+        const std::array<Vec3, 4> quad{a.position, b.position, moved(b.position), moved(a.position)};
+        if (relief.mouth && relief.mouth(*outward)) {
+            AddMouth(shell, quad, *outward, wall, relief.lip, at_reach(a), at_reach(b));
+        } else {
+            AddFlat(shell, {quad.begin(), quad.end()}, *outward, wall);
+        }
     }
     for (Facet& facet : cutting.piece) {
         facet.finish = relief.face;

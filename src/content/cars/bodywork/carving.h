@@ -39,6 +39,10 @@ struct Relief {
     Finish face = kPaint;
     /// The finish of a wall that faces the given way.
     std::function<Finish(Vec3)> wall;
+    /// Whether a wall that faces the given way is the mouth of an intake: a dark opening inside a lip of the wall's
+    /// finish, `lip` metres wide, so that paint and vinyls run on round its edge.
+    std::function<bool(Vec3)> mouth = {};
+    float lip = 0.0f;
 };
 
 /// Presses the part inside the outline in or out, and joins it to the skin with walls.

@@ -25,8 +25,11 @@ Shell RoofRail(const BodyInWhite& body) {
 void AddRoofScoop(Shell& shell, const Design& design) {
     const float mouth = design.cabin.header.x - 0.24f, back = mouth - 0.5f;
     Emboss(shell, Top, Centered({{0.13f, back}, {0.19f, mouth}}),
-           {[=](Vec3 p) { return 0.004f + 0.075f * (p.z - back) / (mouth - back); }, 0.08f, kPaint,
-            [](Vec3 facing) { return facing.z > 0.7f ? kVoid : kPaint; }});
+           {.height = [=](Vec3 p) { return 0.004f + 0.075f * (p.z - back) / (mouth - back); },
+            .taper = 0.08f,
+            .wall = [](Vec3) { return kPaint; },
+            .mouth = [](Vec3 facing) { return facing.z > 0.7f; },
+            .lip = 0.012f});
 }
 
 Shell MudFlaps(const Design& design) {

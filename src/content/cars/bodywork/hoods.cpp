@@ -22,8 +22,11 @@ void AddVent(Shell& hood, const Outline& outline, float rear, float front, const
 void AddScoop(Shell& hood, const Design& design) {
     const Vec2 back = OnHood(design, 0.3f, 0.04f), mouth = OnHood(design, 0.27f, 0.64f);
     Emboss(hood, Top, Centered({back, mouth}),
-           {[=](Vec3 p) { return 0.004f + 0.085f * (p.z - back.y) / (mouth.y - back.y); }, 0.08f, kPaint,
-            [](Vec3 facing) { return facing.z > 0.7f ? kVoid : kPaint; }});
+           {.height = [=](Vec3 p) { return 0.004f + 0.085f * (p.z - back.y) / (mouth.y - back.y); },
+            .taper = 0.08f,
+            .wall = [](Vec3) { return kPaint; },
+            .mouth = [](Vec3 facing) { return facing.z > 0.7f; },
+            .lip = 0.014f});
 }
 
 void AddPins(Piece& piece, const BodyInWhite& body) {

@@ -140,8 +140,8 @@ void MapMarkers::ActivateMapCheckpoints() {
 
 void MapMarkers::DeactivateMapCheckpoint(int index) {
     const int pool_size = map_race_checkpoints->child_count();
-    Log::Debug("<color=green>map_race_checkpoints.childCount  {} </color>", pool_size);
-    Log::Debug("<color=green>DeactivateMapCheckpoint  {} </color>", index);
+    Log::Info("<color=green>map_race_checkpoints.childCount  {} </color>", pool_size);
+    Log::Info("<color=green>DeactivateMapCheckpoint  {} </color>", index);
     for (int i = 0; i < std::min(pool_size - 1, game_.race.race_checkpoints->child_count()); ++i) {
         map_race_checkpoints->child(i).SetActive(i >= index);
     }

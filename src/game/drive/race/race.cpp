@@ -13,6 +13,7 @@ void Race::StartRace() {
     race_started = false;
     player_place = 0;
     race_time = 0;
+    finishers.clear();
     for (Node* checkpoint : checkpoints->Children()) checkpoint->SetActive(true);
     roadLine->SetActive(true);
     Start(start_race());
@@ -67,10 +68,34 @@ void Race::Rank(const Car* finisher) {
 }
 
 bool Race::IsAhead(const Car& rival) const {
-    if (rival.lap != player_car->lap) return rival.lap > player_car->lap;
-    if (rival.checkpoint != player_car->checkpoint) return rival.checkpoint > player_car->checkpoint;
-    const Vec3 gate = checkpoints->child(rival.checkpoint).position();
-    return glm::distance(rival.node().position(), gate) < glm::distance(player_car->node().position(), gate);
+    return Leads(rival, *player_car);
+}
+
+bool Race::Leads(const Car& a, const Car& b) const {
+    if (a.lap != b.lap) return a.lap > b.lap;
+    if (a.checkpoint != b.checkpoint) return a.checkpoint > b.checkpoint;
+    const Vec3 gate = checkpoints->child(a.checkpoint).position();
+    return glm::distance(a.node().position(), gate) < glm::distance(b.node().position(), gate);
+}
+
+std::vector<Handle<Car>> Race::Standings() const {
+    std::vector<Handle<Car>> rivals;
+    for (const Handle<Car>& car : cars) {
+        if (car && car != player_car) rivals.push_back(car);
+    }
+    const auto finish_order = [&](const Handle<Car>& car) {
+        return std::ranges::find(finishers, car) - finishers.begin(); // those still racing come after all
+    };
+    std::ranges::stable_sort(rivals, [&](const Handle<Car>& a, const Handle<Car>& b) {
+        const auto a_order = finish_order(a), b_order = finish_order(b);
+        if (a_order != b_order) return a_order < b_order;
+        return a_order == std::ssize(finishers) && Leads(*a, *b);
+    });
+    if (player_car) {
+        const auto place = std::clamp<std::ptrdiff_t>(player_place - 1, 0, std::ssize(rivals));
+        rivals.insert(rivals.begin() + place, player_car);
+    }
+    return rivals;
 }
 
 void Race::NextCheckpoint(Car& car_target, int c_index) {
@@ -94,6 +119,7 @@ void Race::Aim(Car& car, int checkpoint) {
 
 void Race::FinishCar(Car& car) {
     car.WaitMode = true;
+    if (std::ranges::find(finishers, &car, &Handle<Car>::get) == finishers.end()) finishers.emplace_back(car);
     if (player_car == &car) {
         game_manager->race.gps_target = nullptr;
         game_manager->Finish(player_place, race_time);

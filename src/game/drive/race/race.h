@@ -19,6 +19,9 @@ public:
     /// A car has reached a checkpoint. They count only in order.
     void NextCheckpoint(Car& car_target, int c_index);
     bool IsCircuit() const { return race_type == kCircuit; }
+    /// The cars in the order of the result: the player at its place, the others in the order they finished, then in
+    /// the order they stand on the course.
+    std::vector<Handle<Car>> Standings() const;
 
     void OnStep() override;
 
@@ -36,7 +39,8 @@ public:
     int player_place = 0; // 1 leads
     float race_time = 0;  // s since "GO"
     bool race_started = false;
-    bool finished = false; // by any car; the place and the time stand still from then on
+    bool finished = false;              // by any car; the place and the time stand still from then on
+    std::vector<Handle<Car>> finishers; // in the order they crossed the line
 
 private:
     Routine start_race();
@@ -44,6 +48,8 @@ private:
     void Aim(Car& car, int checkpoint);
     void FinishCar(Car& car);
     bool IsAhead(const Car& rival) const;
+    /// Whether `a` is farther along the course than `b`.
+    bool Leads(const Car& a, const Car& b) const;
     /// `finisher`, if any, counts as ahead wherever it stands.
     void Rank(const Car* finisher);
 };

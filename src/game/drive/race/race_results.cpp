@@ -45,7 +45,7 @@ void RaceResults::Finish(int place, float time) {
     }
     race_losed ? Lose(*game_.current_event) : Win(*game_.current_event);
 
-    finishPlayerListController->FillList(game_.current_race->cars, place - 1);
+    finishPlayerListController->FillList(game_.current_race->Standings(), place - 1);
     finishPlayerListController->ToggleList(true);
     game_.race.restartEventButton->SetActive(false);
     game_.race.finishEventButton->SetActive(false);
@@ -90,7 +90,8 @@ void RaceResults::Clear() {
     ok_button->SetActive(false);
     try_again_button->SetActive(false);
     try_again_button_pause->SetActive(true);
-    resultWindow->Toggle(false);
+    // Whichever control leaves the result, the offer closes as its own button closes it.
+    if (resultWindow->node().active_self()) CloseDoubleReward();
     finishPlayerListController->ToggleList(false);
 }
 

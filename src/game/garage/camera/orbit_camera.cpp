@@ -61,10 +61,13 @@ void OrbitCamera::Step(const ScreenModes& modes, VinylGrip grip, Vec2& drag) {
     if (cinema_cam) return rig().Rotate(cam_rotations / 100.0f);
 
     FitToScreen();
-    if (!modes.performance_mode) {
+    // A vinyl in hand is placed through the camera: were it to go on settling, the vinyl would slide away under the
+    // handle. It settles once the vinyl is let go.
+    const bool holding_vinyl = grip == VinylGrip::kMoving || grip == VinylGrip::kScaling;
+    if (!modes.performance_mode && !holding_vinyl) {
         cam->SetLocalPosition(Lerp(cam->local_position(), kRest * Vec3{1, 1, zoom}, kEaseRate));
     }
-    cam->SetLocalRotation(glm::slerp(cam->local_rotation(), Quat{}, kEaseRate));
+    if (!holding_vinyl) cam->SetLocalRotation(glm::slerp(cam->local_rotation(), Quat{}, kEaseRate));
 
     const bool orbits = !modes.OrbitLocked() || grip == VinylGrip::kIdle;
     if (orbits) RotateCamera(drag);

@@ -80,8 +80,9 @@ void MenuLevelController::ScrollToCell(int cellIndex) {
 }
 
 Routine MenuLevelController::SmoothScroll(float target) {
-    float position = scrollRect->NormalizedPosition().x;
     while (true) {
+        // Read afresh each frame, so that a drag made meanwhile is eased on from where it left the strip.
+        float position = scrollRect->NormalizedPosition().x;
         Ease(position, target, Clamp01(Clock::Delta() * smothScrollSpeed));
         if (std::abs(target - position) < cutoffScrollValue) break;
         scrollRect->SetHorizontalPosition(position);

@@ -74,14 +74,18 @@ void VinylEditor::Select(const SavedVinyl& vinyl) {
     FollowCamera();
 }
 
+SavedVinyl VinylEditor::Placed() const {
+    return {.index = vinyl_index,
+            .category = vinyl_category,
+            .position = ui::AnchoredPosition(*car_vinyl) / menu_.car->livery.size,
+            .scale = car_vinyl->local_scale().x / kCanvasScale,
+            .rotation = ui::Rotation(*car_vinyl),
+            .color = tint.vinyl_color().rgb(),
+            .mirrored = v_mirror};
+}
+
 void VinylEditor::SaveIn(int slot) {
-    Slots().Store(slot, {.index = vinyl_index,
-                         .category = vinyl_category,
-                         .position = ui::AnchoredPosition(*car_vinyl) / menu_.car->livery.size,
-                         .scale = car_vinyl->local_scale().x / kCanvasScale,
-                         .rotation = ui::Rotation(*car_vinyl),
-                         .color = tint.vinyl_color().rgb(),
-                         .mirrored = v_mirror});
+    Slots().Store(slot, Placed());
     Deselect();
 }
 
@@ -110,9 +114,12 @@ void VinylEditor::RemoveFromCar() {
 }
 
 void VinylEditor::SetMirror() {
+    // The vinyl is made again with or without its twin, where it is and as large and as turned as it is.
+    SavedVinyl vinyl = Placed();
     ShowMirror(1 - v_mirror);
+    vinyl.mirrored = v_mirror;
     RemoveFromCar();
-    Select({.index = vinyl_index, .category = vinyl_category, .color = tint.vinyl_color().rgb(), .mirrored = v_mirror});
+    Select(vinyl);
 }
 
 void VinylEditor::ShowMirror(int mirrored) {

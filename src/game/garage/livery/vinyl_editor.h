@@ -41,7 +41,7 @@ public:
     /// After the camera's step: keeps the idle handle over the vinyl.
     void FollowCamera();
 
-    /// Also puts the vinyl back in the middle of the canvas, at its first size.
+    /// Gives the vinyl a twin on the other side of the car, or takes it away.
     void SetMirror();
     void SetHUE(float hue);
     void ResetVinylColor();
@@ -57,6 +57,8 @@ private:
     bool scaling() const { return grip_ == VinylGrip::kScaling; }
 
     VinylSlots Slots() const;
+    /// The selected vinyl as it now lies on the car.
+    SavedVinyl Placed() const;
     void SaveIn(int slot);
     bool AddToCar(const SavedVinyl& vinyl, bool edit_mode);
     void Select(const SavedVinyl& vinyl);

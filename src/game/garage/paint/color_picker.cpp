@@ -22,16 +22,19 @@ void ColorPicker::OnFrame() {
     const ui::Control* control = ui::ControlAt(Input::PointerPosition());
     if (!control || &control->node() != &square) return;
 
-    const Vec2 local = ui::ScreenToLocal(square, Input::PointerPosition());
-    const Vec2 share = glm::clamp(local / ui::Size(square) + 0.5f, 0.0f, 1.0f);
-    SetSelectedColor(Color::FromHsv(imageColorH, share.x, share.y));
+    const Vec2 half = ui::Size(square) * 0.5f;
+    const Vec2 local = glm::clamp(ui::ScreenToLocal(square, Input::PointerPosition()), -half, half);
+    const Vec2 share = local / (2.0f * half) + 0.5f;
+    selectedColor = Color::FromHsv(imageColorH, share.x, share.y);
+    // The marker stands where the press is: worked back from the colour, it would leave the spot on black or grey.
+    UpdateColorIndicatorColor(selectedColor);
+    UpdateColorIndicatorPosition(local);
+    OnNewColorSelected(selectedColor);
 }
 
 void ColorPicker::SetSelectedColor(Color color) {
     selectedColor = color;
-    const Vec3 hsv = color.ToHsv();
     UpdateColorIndicatorColor(color);
-    UpdateColorIndicatorPosition((Vec2{hsv.y, hsv.z} - 0.5f) * ui::Size(*paletteRect));
     OnNewColorSelected(color);
 }
 
