@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/input/system_events.h"
 #include "engine/input/system_services.h"
+#include "engine/render/window.h"
 
 namespace sidestreet {
 namespace {
@@ -52,6 +54,9 @@ void Play(Options options) {
 int main(int argc, char** argv) try {
     sidestreet::Play(sidestreet::ParseOptions(sidestreet::Program::kGame, argc, argv));
 } catch (const std::exception& error) {
-    fmt::print(stderr, "sidestreet: {}\n", error.what());
+    // Started from a desktop, the game has no terminal to say it in.
+    const std::string line = fmt::format("sidestreet: {}", error.what());
+    fmt::print(stderr, "{}\n", line);
+    sidestreet::ShowMessageBox("Sidestreet", line);
     return 1;
 }
