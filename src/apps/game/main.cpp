@@ -22,6 +22,8 @@ volatile std::sig_atomic_t told_to_stop = 0;
 void Play(Options options) {
     // These quit in the ordinary way, which saves.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { told_to_stop = 1; });
+    // Past a limit on the size of files, a write fails as it does on a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (options.data_folder.empty()) options.data_folder = UserDataFolder();
     // Without a folder nothing would be kept, and the player would learn so only by losing their progress.
     if (options.data_folder.empty())
@@ -46,6 +48,7 @@ void Play(Options options) {
         display.window.Present();
         frame_seconds = pacer.EndFrame(device.target_frame_rate > 0 ? 1.0 / device.target_frame_rate : 0);
     }
+    if (!app.Quit()) throw std::runtime_error("the save file could not be written, so the latest progress is lost");
 }
 
 } // namespace
