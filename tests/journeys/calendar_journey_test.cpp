@@ -5,6 +5,7 @@
 #include "game/common/tags.h"
 #include "game/economy/daily_reward/daily_reward_controller.h"
 #include "support/garage_test.h"
+#include "support/log_capture.h"
 
 namespace sidestreet {
 namespace {
@@ -130,6 +131,24 @@ TEST_F(CalendarJourney, ItIsHiddenUntilUnlockedAndSurvivesADamagedDay) {
         EXPECT_EQ(Int("day"), day < 0 ? 0 : 6);
     }
 }
+
+class DamagedCalendarState : public CalendarJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedCalendarState, IsRepairedToANewPlayersOnce) {
+    SaveBridge::SetIntOP("dayState", GetParam());
+    const LogCapture log;
+    AwaitScene(scenes::kMenu);
+    EXPECT_EQ(Int("dayState"), 0);
+    EXPECT_TRUE(game->Reachable("GetReward"));
+    EXPECT_FALSE(game->Reachable("GetRewardX2"));
+
+    ComeBackAfter(10);
+    Tap({"GetReward"});
+    EXPECT_EQ(Int("dayState"), 1);
+    EXPECT_EQ(log.Count("dayState"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, DamagedCalendarState, testing::Values(-1, 4, INT32_MIN, INT32_MAX));
 
 } // namespace
 } // namespace sidestreet

@@ -34,6 +34,7 @@ void DamageProfile(const Damage& damage) {
                             "currentPlayableLevel",
                             "fuelCount",
                             "day",
+                            "dayState",
                             "sceneOpenCount",
                             "sceneOpenCount_1",
                             "DriftMode",

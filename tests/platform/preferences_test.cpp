@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <mutex>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,49 @@ TEST(Preferences, PlayGoesOnWhileAWriteHangsAndFailsAndNothingIsLost) {
     EXPECT_EQ(log.Count("the disk is full"), 1);
     EXPECT_EQ(stored.at("kept")->bytes, "first");
     EXPECT_EQ(stored.at("replaced")->bytes, "second");
+}
+
+TEST(Preferences, SayWhileTheFileCannotBeWrittenAndWhetherAQuitKeptEverything) {
+    const LogCapture log;
+    std::atomic<bool> full = true;
+    std::mutex mutex;
+    PreferenceChanges stored;
+    const auto until = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        return done();
+    };
+    const auto coins = [&] {
+        const std::lock_guard lock(mutex);
+        return stored.contains("coins") ? stored.at("coins")->bytes : "";
+    };
+
+    Preferences preferences(std::make_unique<ScriptedFile>([&](const auto& changes) {
+        if (full) throw std::runtime_error("the disk is full");
+        const std::lock_guard lock(mutex);
+        for (const auto& [key, value] : changes) stored[key] = value;
+    }));
+    EXPECT_FALSE(preferences.WritesFailing());
+    preferences.Store("coins", ValueKind::Text, "1");
+    preferences.Save();
+    preferences.EndFrame();
+    ASSERT_TRUE(until([&] { return preferences.WritesFailing(); }));
+
+    preferences.Store("coins", ValueKind::Text, "2");
+    preferences.EndFrame();
+    std::this_thread::sleep_for(1200ms); // two more tries at least
+    EXPECT_TRUE(preferences.WritesFailing());
+    full = false;
+    ASSERT_TRUE(until([&] { return !preferences.WritesFailing(); }));
+    EXPECT_EQ(coins(), "2");
+    EXPECT_EQ(log.Count("the disk is full"), 1);
+
+    full = true;
+    preferences.Store("coins", ValueKind::Text, "3");
+    EXPECT_FALSE(preferences.Close());
+    EXPECT_EQ(coins(), "2");
+    EXPECT_EQ(log.Count("is lost"), 1);
+    EXPECT_EQ(*preferences.Find("coins", ValueKind::Text), "3");
 }
 
 TEST(SaveFile, ADamagedOneIsSetAsideAndNeverOverwritten) {

@@ -1,5 +1,7 @@
 # What the programs say to a mistake, and that a playtest script repeats exactly.
 source "$(dirname "$0")/common.sh"
+# On a terminal alone: with a display, a game that cannot start would also wait for its message box to be closed.
+unset DISPLAY WAYLAND_DISPLAY
 
 for program in sidestreet sidestreet-rooms playtest bench; do
     ./$program --help | grep -- '--' >/dev/null || fail "$program --help"

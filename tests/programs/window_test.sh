@@ -5,6 +5,29 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -fbdir "$scratch" 3>"$scra
 eventually test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
 
+# A game that cannot start says why in a box on the display as well, and ends with its status once that is closed.
+message_box() { xwininfo -root -tree | grep -oP '^\s+\K0x[0-9a-f]+(?= "Sidestreet")'; }
+refuses_in_a_box() {
+    local why=$1
+    shift
+    SDL_VIDEODRIVER=x11 ./sidestreet "$@" 2>"$scratch/refusal.log" &
+    local refusing=$!
+    eventually message_box >/dev/null
+    xdotool key --window "$(message_box)" Return 2>/dev/null
+    local status=0
+    wait $refusing || status=$?
+    ((status == 1)) || fail "a refusal ended with status $status"
+    grep -q "^sidestreet: $why" "$scratch/refusal.log" || fail "the refusal was not also on standard error"
+}
+touch "$scratch/a-file"
+refuses_in_a_box "Cannot write to the data folder" --data "$scratch/a-file/save"
+coproc holder { exec ./playtest --data "$scratch/held" 2>/dev/null; }
+echo stats >&"${holder[1]}"
+read -r _ <&"${holder[0]}"
+refuses_in_a_box "The data folder .* is in use" --data "$scratch/held"
+exec {holder[1]}>&-
+wait $holder_PID
+
 # Where the market's button is, as "X Y" from the top left.
 button=$(printf 'set int RemovedAds 1\nrun 3\nui\n' | ./playtest --data "$scratch/save" 2>/dev/null |
     grep -oP '"name":"SelectCar","rect":\[\K[^]]*' | awk -F, '{ printf "%d %d", $1 + $3 / 2, 720 - $2 - $4 / 2 }')

@@ -1,9 +1,12 @@
 #include "apps/app/app.h"
 
+#include <utility>
+
 #include "content/scenes.h"
 #include "content/services/service_screens.h"
 #include "game/common/tags.h"
 #include "platform/ads/house_ads.h"
+#include "platform/prefs/preferences.h"
 #include "platform/store/store.h"
 
 namespace sidestreet {
@@ -27,8 +30,15 @@ App::App(const Options& options)
 }
 
 App::~App() {
-    engine.Pause();
-    engine.world.Clear();
+    Quit();
+}
+
+bool App::Quit() {
+    if (!std::exchange(quit_, true)) {
+        engine.Pause();
+        engine.world.Clear();
+    }
+    return platform.preferences->Close();
 }
 
 void App::Launch() {

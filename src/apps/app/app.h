@@ -12,8 +12,10 @@ class App {
 public:
     /// Throws, with a message for the player, when the data folder cannot be used.
     explicit App(const Options& options);
-    /// Quits in the ordinary way.
-    ~App();
+    ~App(); // quits, if that is still to be done
+
+    /// Quits in the ordinary way: the scenes end and the progress is saved. False when it could not all be saved.
+    bool Quit();
 
     /// Starts the launch scene, which leads on to the garage.
     void Launch();
@@ -24,6 +26,9 @@ public:
     Engine engine;
     platform::Platform platform; // a test may swap its services before `Launch`
     GameServices services;
+
+private:
+    bool quit_ = false;
 };
 
 } // namespace sidestreet

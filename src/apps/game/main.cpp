@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/input/system_events.h"
 #include "engine/input/system_services.h"
+#include "engine/render/window.h"
 
 namespace sidestreet {
 namespace {
@@ -20,6 +22,8 @@ volatile std::sig_atomic_t told_to_stop = 0;
 void Play(Options options) {
     // These quit in the ordinary way, which saves.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { told_to_stop = 1; });
+    // Past a limit on the size of files, a write fails as it does on a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (options.data_folder.empty()) options.data_folder = UserDataFolder();
     // Without a folder nothing would be kept, and the player would learn so only by losing their progress.
     if (options.data_folder.empty())
@@ -44,6 +48,7 @@ void Play(Options options) {
         display.window.Present();
         frame_seconds = pacer.EndFrame(device.target_frame_rate > 0 ? 1.0 / device.target_frame_rate : 0);
     }
+    if (!app.Quit()) throw std::runtime_error("the save file could not be written, so the latest progress is lost");
 }
 
 } // namespace
@@ -52,6 +57,9 @@ void Play(Options options) {
 int main(int argc, char** argv) try {
     sidestreet::Play(sidestreet::ParseOptions(sidestreet::Program::kGame, argc, argv));
 } catch (const std::exception& error) {
-    fmt::print(stderr, "sidestreet: {}\n", error.what());
+    // Started from a desktop, the game has no terminal to say it in.
+    const std::string line = fmt::format("sidestreet: {}", error.what());
+    fmt::print(stderr, "{}\n", line);
+    sidestreet::ShowMessageBox("Sidestreet", line);
     return 1;
 }

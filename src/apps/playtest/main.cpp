@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "apps/app/app.h"
 #include "apps/driver/commands.h"
 #include "apps/driver/driver.h"
 
@@ -32,8 +33,14 @@ int main(int argc, char** argv) try {
     using namespace sidestreet;
     Driver driver(ParseOptions(Program::kPlaytest, argc, argv));
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, StopScript);
+    // Past a limit on the size of files, a write fails as it does on a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (std::string line; !told_to_stop && std::getline(std::cin, line);) {
         std::cout << Execute(driver, line) << std::endl;
+    }
+    if (!driver.app().Quit()) {
+        fmt::print(stderr, "playtest: the save file could not be written, so the latest progress is lost\n");
+        return 1;
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());

@@ -4,6 +4,7 @@
 #include "content/cars/icons.h"
 #include "content/launch/poster.h"
 #include "content/services/products.h"
+#include "content/services/service_screens.h"
 #include "game/economy/iap.h"
 #include "game/services/ad_timers.h"
 #include "game/services/inert_components.h"
@@ -43,6 +44,7 @@ void BuildLaunchScene() {
                                        theme::kHeading.RightAligned());
     launch.loading_icon = AddSpinner(canvas, At(kBottomRight, {-28, 26}, {40, 40}).Pivoted(kCenter));
 
+    AddSaveNotice();
     World::Create("GeneralAdTimer").Add<Services::GeneralAdTimer>();
     World::Create("InterstitialAdTimer").Add<Services::InterstitialAdTimer>();
     World::Create("NXScript").Add<NXScript>();

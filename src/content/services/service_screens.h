@@ -18,6 +18,7 @@ namespace service_layers {
 inline constexpr int kAdPanels = 800;
 inline constexpr int kStoreSheet = 900;
 inline constexpr int kFullScreenAd = 1000;
+inline constexpr int kSaveNotice = 1100;
 } // namespace service_layers
 
 std::unique_ptr<platform::AdDisplay> MakeHouseAdDisplay();
@@ -25,5 +26,8 @@ std::unique_ptr<platform::StoreSheet> MakeStoreSheet();
 
 /// Starts hidden.
 RateUsWindow& BuildRateUsWindow(Node& parent);
+
+/// A notice at the top of the screen that shows, in every scene, while the save file cannot be written. Once a process.
+void AddSaveNotice();
 
 } // namespace sidestreet::content

@@ -81,6 +81,11 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool ShowMessageBox(const std::string& title, const std::string& line) {
+    SkipWaylandIfAbsent();
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr) == 0;
+}
+
 } // namespace sidestreet
 
 #ifdef __SANITIZE_ADDRESS__

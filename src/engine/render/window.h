@@ -36,4 +36,8 @@ private:
     void* context_ = nullptr;
 };
 
+/// Shows the player one line in the system's own message box, with an OK button, and returns once it is closed. False
+/// at once when there is no display to show it on.
+bool ShowMessageBox(const std::string& title, const std::string& line);
+
 } // namespace sidestreet

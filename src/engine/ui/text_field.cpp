@@ -9,8 +9,19 @@
 
 namespace sidestreet::ui {
 
-void TextField::SetText(std::string text) {
-    text_ = std::move(text);
+std::string FitToField(std::string_view text, int max_length) {
+    std::string kept;
+    for (int room = max_length; room > 0 && !text.empty();) {
+        const char32_t code = TakeUtf8Char(text);
+        if (code < U' ' || code == 0x7F) continue;
+        kept += EncodeUtf8(code);
+        --room;
+    }
+    return kept;
+}
+
+void TextField::SetText(std::string_view text) {
+    text_ = FitToField(text, max_length);
     Show();
 }
 
@@ -24,11 +35,7 @@ void TextField::OnPress(Vec2 /*point*/) {
 
 void TextField::Type(std::string_view typed) {
     const size_t before = text_.size();
-    int room = max_length - static_cast<int>(DecodeUtf8(text_).size());
-    for (const char32_t code : DecodeUtf8(typed)) {
-        const bool printable = code >= U' ' && code != 0x7F;
-        if (printable && room-- > 0) text_ += EncodeUtf8(code);
-    }
+    text_ += FitToField(typed, max_length - static_cast<int>(DecodeUtf8(text_).size()));
     if (text_.size() != before) changed(text_);
 }
 

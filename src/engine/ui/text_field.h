@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/control.h"
 
 namespace sidestreet::ui {
 
 class Text;
+
+/// What a field that takes `max_length` characters keeps of `text` typed into it empty: the printable characters, up
+/// to the limit. Only what it keeps is read.
+std::string FitToField(std::string_view text, int max_length);
 
 /// One line that the player types. A press on it takes the keyboard; Return, Escape or a press elsewhere gives it back.
 class TextField : public Control {
@@ -16,8 +21,8 @@ public:
     TextField() { reacts = false; }
 
     const std::string& text() const { return text_; }
-    /// Raises nothing.
-    void SetText(std::string text);
+    /// Keeps what typing it would. Raises nothing.
+    void SetText(std::string_view text);
     bool focused() const;
 
     void OnEnable() override { Show(); }

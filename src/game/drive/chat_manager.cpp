@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "game/common/player_name.h"
 #include "game/common/save_keys.h"
 #include "game/services/save_bridge.h"
 #include "platform/rooms/network_view.h"
@@ -80,7 +81,7 @@ bool ChatManager::IsInputFieldNotEmpty() const {
 }
 
 void ChatManager::Say(std::string_view words) const {
-    const std::string line = SaveBridge::GetStringOP(keys::kPlayerName, "").append(words);
+    const std::string line = SavedPlayerName().append(words);
     networkView->Call(kChatCall, platform::Receivers::Everybody(), line);
 }
 

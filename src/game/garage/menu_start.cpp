@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "game/car/car.h"
+#include "game/common/player_name.h"
 #include "game/common/save_keys.h"
 #include "game/economy/fuel_system.h"
 #include "game/garage/levels/menu_level_controller.h"
@@ -78,10 +79,14 @@ void Menu::OnStart() {
 }
 
 void Menu::PrepareProfile() {
-    if (SaveBridge::GetStringOP(keys::kPlayerName, "").empty()) {
+    // A name that the field would not take can only come from a damaged save, and is kept as the field takes it.
+    const std::string name = SavedPlayerName();
+    if (name.empty()) {
         SetPlayerName("player_" + std::to_string(Random::Range(100'000, 999'999)));
+    } else if (name != SaveBridge::GetStringOP(keys::kPlayerName, "")) {
+        SetPlayerName(name);
     }
-    player_name->SetText(SaveBridge::GetStringOP(keys::kPlayerName, ""));
+    player_name->SetText(SavedPlayerName());
 
     if (SaveBridge::GetIntOP(kNewGameKey, 0) != 1) {
         SaveBridge::SetIntOP(keys::kBank, kFirstCoins);

@@ -6,6 +6,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "game/car/car.h"
+#include "game/common/player_name.h"
 #include "game/common/save_keys.h"
 #include "game/common/tags.h"
 #include "game/garage/menu.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kShortestName = 4; // 16-bit units
 constexpr char kGameMode[] = "game_mode";
-
-std::string PlayerName() {
-    return SaveBridge::GetStringOP(keys::kPlayerName, "");
-}
 
 std::string GameModeOf(const RoomInfo& room) {
     const auto found = room.properties.find(kGameMode);
@@ -69,7 +66,7 @@ void OnlineLobby::GoOnline() {
     if (!menu_.TryStartRace()) return;
     menu_.UnlockDailyReward();
     if (menu_.car && menu_.car->MOD_CAR) return menu_.ShowHint("Mods are not supported in online yet!");
-    if (Utf16Length(PlayerName()) < kShortestName) return menu_.ShowHint("player name is too short!");
+    if (Utf16Length(SavedPlayerName()) < kShortestName) return menu_.ShowHint("player name is too short!");
     if (!menu_.modes.main_mode || !menu_.RequireCar()) return;
 
     menu_.modes.main_mode = false;
@@ -83,9 +80,9 @@ void OnlineLobby::GoOnline() {
 }
 
 void OnlineLobby::CreateRoom() {
-    Rooms::CreateRoom(PlayerName(), {.max_players = platform::kMaxRoomPlayers,
-                                     .properties = {{kGameMode, "free roam"}},
-                                     .listed_properties = {kGameMode}});
+    Rooms::CreateRoom(SavedPlayerName(), {.max_players = platform::kMaxRoomPlayers,
+                                          .properties = {{kGameMode, "free roam"}},
+                                          .listed_properties = {kGameMode}});
     Log::Info("Creating Room...");
     ShowLoading(true);
 }

@@ -17,12 +17,19 @@ PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceFile> file)
     : file_(std::move(file)), thread_([this] { Run(); }) {}
 
 PreferenceWriter::~PreferenceWriter() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+    Finish();
+}
+
+bool PreferenceWriter::Finish() {
+    if (thread_.joinable()) {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
     }
-    wake_.notify_one();
-    thread_.join();
+    return pending_.empty();
 }
 
 void PreferenceWriter::Submit(PreferenceChanges& batch, bool urgent) {
@@ -58,11 +65,14 @@ void PreferenceWriter::Run() {
 bool PreferenceWriter::TryWrite(const PreferenceChanges& changes) {
     try {
         file_->Write(changes);
-        return true;
     } catch (const std::exception& error) {
-        Log::Error("Cannot write the save file: {}", error.what());
+        // Said once for each spell of trouble, not at every try.
+        if (!failing_.exchange(true))
+            Log::Error("Cannot write the save file: {}. Progress is kept until it can be written.", error.what());
         return false;
     }
+    if (failing_.exchange(false)) Log::Info("The save file can be written again, and holds all progress");
+    return true;
 }
 
 } // namespace sidestreet::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -14,10 +15,17 @@ namespace sidestreet::platform {
 class PreferenceWriter {
 public:
     explicit PreferenceWriter(std::unique_ptr<PreferenceFile> file);
-    ~PreferenceWriter(); // writes what is left, and waits for that
+    ~PreferenceWriter(); // finishes
 
-    /// Takes the changes, leaving `batch` empty. They are written within a second, or at once when urgent.
+    /// Takes the changes, leaving `batch` empty. They are written within a second, or at once when urgent. While the
+    /// file cannot be written they are kept, and tried again twice a second.
     void Submit(PreferenceChanges& batch, bool urgent);
+
+    /// Whether the last write failed, so that changes wait in memory alone. Any thread.
+    bool failing() const { return failing_; }
+
+    /// Writes what is left, once more, and stops. False when it could not be written. Later calls return the same.
+    bool Finish();
 
 private:
     void Run();
@@ -29,6 +37,7 @@ private:
     PreferenceChanges pending_;
     bool urgent_ = false;
     bool stopping_ = false;
+    std::atomic<bool> failing_ = false;
     std::thread thread_; // last, so that it starts once the rest stands
 };
 

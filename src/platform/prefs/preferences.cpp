@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "platform/prefs/preference_writer.h"
 
 namespace sidestreet::platform {
@@ -15,7 +16,21 @@ Preferences::Preferences(std::unique_ptr<PreferenceFile> file) {
 }
 
 Preferences::~Preferences() {
+    Close();
+}
+
+bool Preferences::WritesFailing() const {
+    return writer_ && writer_->failing();
+}
+
+bool Preferences::Close() {
+    if (!writer_) return closed_well_;
     EndFrame();
+    closed_well_ = writer_->Finish();
+    writer_.reset();
+    frame_changes_.clear();
+    if (!closed_well_) Log::Error("Cannot write the save file: the progress since it last could be written is lost");
+    return closed_well_;
 }
 
 const std::string* Preferences::Find(std::string_view key, ValueKind kind) const {

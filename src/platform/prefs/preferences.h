@@ -22,7 +22,7 @@ public:
     /// Without a file the values last as long as the object.
     explicit Preferences(std::unique_ptr<PreferenceFile> file);
     Preferences();
-    ~Preferences(); // writes everything, and waits for that
+    ~Preferences(); // closes
 
     bool Has(std::string_view key) const { return values_.contains(key); }
     void Erase(std::string_view key);
@@ -57,12 +57,21 @@ public:
     /// Hands the frame's changes to the writer. Call it between frames.
     void EndFrame();
 
+    /// Whether the file cannot be written just now, so that the latest changes live in memory alone. They are tried
+    /// again until it can.
+    bool WritesFailing() const;
+
+    /// Writes every change and stops writing; later changes last as long as the object. False, and said in the log,
+    /// when the file could not take them all.
+    bool Close();
+
 private:
     void NoteChange(std::string_view key, std::optional<PreferenceValue> value);
 
     PreferenceTable values_;
     PreferenceChanges frame_changes_;
     bool save_requested_ = false;
+    bool closed_well_ = true;
     std::unique_ptr<PreferenceWriter> writer_;
 };
 

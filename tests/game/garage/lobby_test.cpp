@@ -90,5 +90,21 @@ TEST_F(LobbyTest, AGuestWhoseMasterLeavesBeforeTheSceneChoosesItInstead) {
     EXPECT_TRUE(Await([] { return World::SceneName() == scenes::kOpenCity; }));
 }
 
+TEST_F(LobbyTest, AHugeSavedNameNamesTheRoomAndTheCarAsTheNameFieldTakesIt) {
+    SaveBridge::SetStringOP(keys::kPlayerName, "Ke\astrel\xff" + std::string(1 << 20, 'w'));
+    const std::string kept = "Kestrel\uFFFD" + std::string(10, 'w');
+    OpenRoom();
+
+    bool greeted = false;
+    Tracked listener;
+    Rooms::Events().player_entered.Add(listener, [&](auto) { greeted = true; });
+    const auto guest = std::make_unique<RoomPeer>(server->Port(), std::string(Device::Version()));
+    guest->Send(JoinRoom{kept});
+    guest->Await<RoomJoined>();
+    ASSERT_TRUE(Await([&] { return greeted; }));
+    EXPECT_EQ(guest->Await<Called>().name, "Send_Car_Data_RPC");
+    EXPECT_EQ(guest->Await<Called>().argument, kept);
+}
+
 } // namespace
 } // namespace sidestreet

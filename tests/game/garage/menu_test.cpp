@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "game/common/tags.h"
 #include "game/garage/livery/vinyl_slots.h"
 #include "support/garage_test.h"
@@ -59,6 +60,21 @@ TEST_F(MenuTest, NameIsSavedWhenTheEditEnds) {
     game->Type("da");
     Tap({"GoSettings"});
     EXPECT_EQ(SaveBridge::GetStringOP("PlayerName", ""), "Ada");
+}
+
+TEST_F(MenuTest, AHugeSavedNameIsReadBackAsTheNameFieldTakesIt) {
+    Own({"Pip"});
+    SaveBridge::SetStringOP("PlayerName", "Ada\n L\xffovelace" + std::string(1 << 20, 'w'));
+    const std::string kept = "Ada L\uFFFDovelacewwwww";
+    EnterGarage();
+    EXPECT_EQ(menu().player_name->text(), kept);
+    EXPECT_EQ(menu().hints.global_hint_text->text, "Welcome back, " + kept);
+    EXPECT_EQ(SaveBridge::GetStringOP("PlayerName", ""), kept);
+    SaveBridge::SetStringOP("PlayerName", "Ada\n L\xffovelace");
+    Tap({"player_name"});
+    game->Type("typed");
+    Tap({"GoSettings"});
+    EXPECT_EQ(SaveBridge::GetStringOP("PlayerName", ""), kept);
 }
 
 TEST_F(MenuTest, ValuesOutOfRangeLeaveEveryScreenUsable) {

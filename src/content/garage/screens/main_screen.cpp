@@ -1,4 +1,5 @@
 #include "content/garage/screens/screens.h"
+#include "game/common/player_name.h"
 
 namespace sidestreet::content {
 namespace {
@@ -12,7 +13,7 @@ void AddProfile(Node& page, Menu& menu) {
     AddIconButton(page, {"GoSettings", [&menu] { menu.settings.GoSettings(); }}, "settings", corner);
 
     menu.player_name = AddTextField(page, "player_name", "Your name", At(kTopLeft, {84, -14}, {222, theme::kTouch}));
-    menu.player_name->max_length = 18;
+    menu.player_name->max_length = kPlayerNameLength;
     menu.player_name->edit_ended.Add(menu, [&menu](const std::string& name) { menu.SetPlayerName(name); });
 
     Node& level = AddPanel(page, "level", At(kTopLeft, {theme::kMargin, -78}, {236, 34}));

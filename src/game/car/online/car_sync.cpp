@@ -10,6 +10,7 @@
 #include "game/car/chassis/wheel_visuals.h"
 #include "game/car/online/car_data_json.h"
 #include "game/car/wheel.h"
+#include "game/common/player_name.h"
 #include "game/common/save_keys.h"
 #include "game/common/tags.h"
 #include "game/common/vinyls.h"
@@ -71,7 +72,7 @@ bool CarSync::OwnedHere() const {
 void CarSync::SendCarData(const Receivers& receivers) const {
     if (!view_ || !car_.looks.carData) return;
     view_->Call(kLooksCall, receivers, ToJson(*car_.looks.carData));
-    view_->Call(kNameCall, receivers, SaveBridge::GetStringOP(keys::kPlayerName, ""));
+    view_->Call(kNameCall, receivers, SavedPlayerName());
 }
 
 void CarSync::SendKill() const {

@@ -1,7 +1,5 @@
 #include "game/economy/daily_reward/daily_reward_controller.h"
 
-#include <stdexcept>
-
 #include <fmt/core.h>
 
 #include "engine/scene/node.h"
@@ -120,7 +118,6 @@ void DailyRewardController::ApplyState() {
     scrollCellsController->ScrollToCell(Keeper::CurrentDay());
 
     const DailyRewardState state = Keeper::State();
-    if (state < NotRecived || state > End) throw std::out_of_range("the daily reward's state is out of range");
 
     const bool can_double = state == Received && SteamHelper::CheckIfSupportedADS_Platform();
     buttonGetReward->SetActive(state == NotRecived);

@@ -1,6 +1,7 @@
 #include "game/economy/daily_reward/daily_reward_state_keeper.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "game/common/save_keys.h"
 #include "game/economy/extensions.h"
 #include "game/services/save_bridge.h"
@@ -20,7 +21,14 @@ void DailyRewardStateKeeper::SetCurrentDay(int day) {
 }
 
 DailyRewardState DailyRewardStateKeeper::State() {
-    return static_cast<DailyRewardState>(SaveBridge::GetIntOP(STATE_PPK, 0));
+    const int stored = SaveBridge::GetIntOP(STATE_PPK, 0);
+    const auto state = static_cast<DailyRewardState>(stored);
+    if (state >= DailyRewardState::NotRecived && state <= DailyRewardState::End) return state;
+    // A damaged save: the calendar goes on as a new player's would, from today's reward.
+    Log::Warning("The saved {} {} is no state of the calendar; it is set back to {}", STATE_PPK, stored,
+                 static_cast<int>(DailyRewardState::NotRecived));
+    SetState(DailyRewardState::NotRecived);
+    return DailyRewardState::NotRecived;
 }
 
 void DailyRewardStateKeeper::SetState(DailyRewardState state) {

@@ -21,6 +21,7 @@ public:
     /// From 0; -1 before the first use.
     static int CurrentDay();
     static void SetCurrentDay(int day);
+    /// A stored value that is no state is set back to a new player's, and logged.
     static DailyRewardState State();
     static void SetState(DailyRewardState state);
     static bool RewardWasTaken();
