@@ -26,8 +26,7 @@ void TextField::Type(std::string_view typed) {
     const size_t before = text_.size();
     int room = max_length - static_cast<int>(DecodeUtf8(text_).size());
     for (const char32_t code : DecodeUtf8(typed)) {
-        const bool printable = code >= U' ' && code != 0x7F;
-        if (printable && room-- > 0) text_ += EncodeUtf8(code);
+        if (!IsControl(code) && room-- > 0) text_ += EncodeUtf8(code);
     }
     if (text_.size() != before) changed(text_);
 }

@@ -16,8 +16,10 @@ struct ServerAddress {
     std::string host = "127.0.0.1";
     std::uint16_t port = kDefaultRoomPort;
 
-    /// Reads "HOST:PORT".
+    /// Reads "HOST:PORT", where HOST is an IPv4 address or a name.
     static std::optional<ServerAddress> Parse(std::string_view text);
+    /// Whether `host` is an IPv4 address in four numbers or a name that could be looked up.
+    static bool IsHost(std::string_view host);
 };
 
 /// A connection's slot in its transport; another may take it once the connection has ended.
