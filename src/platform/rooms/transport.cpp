@@ -176,6 +176,10 @@ void Transport::Send(PeerId id, std::span<const std::uint8_t> message, Delivery 
     }
 }
 
+size_t Transport::Waiting(PeerId peer) {
+    return Backlog(host_->Peer(peer));
+}
+
 void Transport::Drop(PeerId peer) {
     enet_peer_disconnect_now(&host_->Peer(peer), 0);
 }

@@ -38,6 +38,9 @@ public:
 
     virtual void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) = 0;
 
+    /// How many datagrams wait to go to the peer, counting no further than a few thousand.
+    virtual size_t Waiting(PeerId peer) = 0;
+
     /// Ends the connection at once, with no notice to the caller.
     virtual void Drop(PeerId peer) = 0;
 };
@@ -74,6 +77,7 @@ public:
     void Wait(std::chrono::milliseconds limit) const;
 
     void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) override;
+    size_t Waiting(PeerId peer) override;
     void Drop(PeerId peer) override;
 
     /// Ends the connection once what was sent has arrived; the listener hears of it.
