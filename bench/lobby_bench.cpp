@@ -101,6 +101,7 @@ void LobbyListing(benchmark::State& state) {
         };
         game.RunUntil(clear_way, 60);
         game.Render(1);
+        state.counters["garage_frame_ms"] = game.Render(1).median_ms; // for comparison: the main screen
 
         for (auto _ : state) {
             game.Tap("GoOnline");

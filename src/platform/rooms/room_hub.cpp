@@ -284,30 +284,44 @@ void RoomHub::PublishListChanges(Realm& realm) {
 }
 
 void RoomHub::SendLists(Realm& realm) {
+    // Lobbies that have heard as much are sent the same page, which is made once.
+    std::map<std::uint64_t, ListPage> pages;
     for (auto it = realm.behind.begin(); it != realm.behind.end();) {
         Player& receiver = players_.at(*it);
         bool more = true;
-        while (more && outlet_.Waiting(receiver.peer) < kListBacklog) more = SendListPage(realm, receiver);
+        while (more && outlet_.Waiting(receiver.peer) < kListBacklog) {
+            const auto [page, made] = pages.try_emplace(receiver.listed_through);
+            if (made) page->second = MakeListPage(realm, receiver.listed_through);
+            const ListPage& next = page->second;
+            if (next.rooms == 0 && receiver.listed_players == realm.players) {
+                more = false;
+            } else {
+                outlet_.Send(receiver.peer, next.bytes, Delivery::kReliable); // a page dropped would never come again
+                receiver.listed_through = next.listed_through;
+                receiver.listed_players = realm.players;
+                more = next.more;
+            }
+        }
         it = more ? std::next(it) : realm.behind.erase(it);
     }
 }
 
-bool RoomHub::SendListPage(const Realm& realm, Player& receiver) {
-    RoomList page{realm.players, {}};
-    auto change = realm.changes.upper_bound(receiver.listed_through);
-    for (; change != realm.changes.end() && page.rooms.size() < kMaxRoomsPerList; ++change) {
+RoomHub::ListPage RoomHub::MakeListPage(const Realm& realm, std::uint64_t after) const {
+    RoomList list{realm.players, {}};
+    ListPage page{.listed_through = after};
+    auto change = realm.changes.upper_bound(after);
+    for (; change != realm.changes.end() && list.rooms.size() < kMaxRoomsPerList; ++change) {
         const auto room = realm.rooms.find(change->second);
-        page.rooms.push_back(room != realm.rooms.end()
+        list.rooms.push_back(room != realm.rooms.end()
                                  ? room->second.listing
                                  : RoomInfo{.name = change->second, .properties = {}, .closed = true});
-        receiver.listed_through = change->first;
+        page.listed_through = change->first;
     }
-    if (page.rooms.empty() && receiver.listed_players == realm.players) return false;
-    if (change == realm.changes.end()) receiver.listed_through = realm.last_change;
-    receiver.listed_players = realm.players;
-    // Reliable, unlike the calls: a page that was dropped would never come again.
-    Send(receiver, page);
-    return change != realm.changes.end();
+    page.more = change != realm.changes.end();
+    if (!page.more) page.listed_through = realm.last_change;
+    page.rooms = list.rooms.size();
+    page.bytes = Encode(list);
+    return page;
 }
 
 void RoomHub::Send(const Player& receiver, const ToClient& message, Delivery delivery) {

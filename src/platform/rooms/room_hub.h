@@ -101,9 +101,16 @@ private:
 
     void SendStates(Room& room);
     void PublishListChanges(Realm& realm);
+    /// The rooms that changed after `after`, or as many of them as a page holds.
+    struct ListPage {
+        protocol::Bytes bytes;
+        size_t rooms = 0;
+        std::uint64_t listed_through = 0; // where a lobby that has been sent it stands
+        bool more = false;
+    };
+
     void SendLists(Realm& realm);
-    /// False when the lobby cannot take more for now.
-    bool SendListPage(const Realm& realm, Player& receiver);
+    ListPage MakeListPage(const Realm& realm, std::uint64_t after) const;
     void Send(const Player& receiver, const protocol::ToClient& message, Delivery delivery = Delivery::kReliable);
     void SendToRoom(const Room& room, const Player* except, const protocol::ToClient& message,
                     Delivery delivery = Delivery::kReliable);
