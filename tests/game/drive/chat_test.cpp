@@ -59,11 +59,13 @@ TEST_F(ChatTest, NeitherAPeerNorThePlayerGetsABreakOrAReversalIntoTheLog) {
     say("Marlowe: \n\n\n\n\n\n\n");
     say(std::string("Marlowe: \0\x1b\x7f\u202E", 15));
     say("Marlowe: hello");
+    EXPECT_TRUE(Await([&] { return game->Text("chatLog").ends_with("Marlowe: hello\n"); }));
+    EXPECT_EQ(game->Text("chatLog"), "Kestrel has joined!\nMarlowe: hello\n");
+
     Tap({"inputField"});
     game->Type("hi \u202Ethere\u2069");
     Tap({"Send"});
-    EXPECT_TRUE(Await([&] { return game->Text("chatLog").ends_with("Kestrel: hi there\n"); }));
-    EXPECT_EQ(game->Text("chatLog"), "Kestrel has joined!\nMarlowe: hello\nKestrel: hi there\n");
+    EXPECT_TRUE(Await([&] { return game->Text("chatLog").ends_with("Marlowe: hello\nKestrel: hi there\n"); }));
 
     // Whatever got into the field, only the plain words go out.
     World::Find<ChatManager>()->inputField->SetText("a\tb\r\nc");
