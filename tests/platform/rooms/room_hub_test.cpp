@@ -53,15 +53,15 @@ protected:
     std::vector<PeerId> dropped;
     PeerId last_peer = 0;
     std::chrono::milliseconds now{};
-    size_t waiting = 0;    // datagrams, for every peer
-    int lists_at_risk = 0; // room lists that the transport could have left unsent
+    std::map<PeerId, size_t> waiting; // datagrams
+    int lists_at_risk = 0;            // room lists that the transport could have left unsent
 
 private:
     void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) override {
         sent[peer].push_back(DecodeToClient(message).value());
         if (std::holds_alternative<RoomList>(sent[peer].back()) && delivery != Delivery::kReliable) ++lists_at_risk;
     }
-    size_t Waiting(PeerId) override { return waiting; }
+    size_t Waiting(PeerId peer) override { return waiting[peer]; }
     void Drop(PeerId peer) override { dropped.push_back(peer); }
 };
 
@@ -91,30 +91,35 @@ TEST_F(RoomHubTest, TheLobbyListsItsOwnVersionsRoomsAndThenTheirChanges) {
 TEST_F(RoomHubTest, ALobbyHearsOfEveryRoomAtThePaceItTakesThemIn) {
     std::vector<PeerId> hosts;
     for (int i = 0; i < 2000; ++i) hosts.push_back(Enter("room " + std::to_string(i)));
-    const PeerId watcher = Arrive();
-    waiting = 300; // the line to it is full
-    Say(watcher, JoinLobby{});
+    const PeerId slow = Arrive(), quick = Arrive();
+    waiting[slow] = 300; // the line to it is full
+    Say(slow, JoinLobby{});
+    Say(quick, JoinLobby{});
     Pass(1s);
-    EXPECT_EQ(Heard<LobbyJoined>(watcher).size(), 1u);
-    EXPECT_THAT(Heard<RoomList>(watcher), IsEmpty());
+    EXPECT_EQ(Heard<LobbyJoined>(slow).size(), 1u);
+    EXPECT_THAT(Heard<RoomList>(slow), IsEmpty());
 
     hub.OnDisconnected(hosts[5]);
     Enter("late");
-    waiting = 0;
     Pass(1s);
-    std::map<std::string, RoomInfo> shown;
-    for (const RoomList& page : Heard<RoomList>(watcher)) {
-        EXPECT_LE(page.rooms.size(), kMaxRoomsPerList);
-        for (const RoomInfo& room : page.rooms) {
-            if (room.closed)
-                shown.erase(room.name);
-            else
-                shown[room.name] = room;
+    waiting[slow] = 0;
+    Pass(1s);
+    for (const PeerId watcher : {slow, quick}) {
+        std::map<std::string, RoomInfo> shown;
+        for (const RoomList& page : Heard<RoomList>(watcher)) {
+            EXPECT_LE(page.rooms.size(), kMaxRoomsPerList);
+            for (const RoomInfo& room : page.rooms) {
+                if (room.closed) {
+                    shown.erase(room.name);
+                } else {
+                    shown[room.name] = room;
+                }
+            }
         }
+        EXPECT_EQ(shown.size(), 2000u);
+        EXPECT_TRUE(shown.contains("late") && shown.contains("room 1999") && !shown.contains("room 5"));
+        EXPECT_EQ(Heard<RoomList>(watcher).back().players_online, 2002u);
     }
-    EXPECT_EQ(shown.size(), 2000u);
-    EXPECT_TRUE(shown.contains("late") && shown.contains("room 1999") && !shown.contains("room 5"));
-    EXPECT_EQ(Heard<RoomList>(watcher).back().players_online, 2001u);
     EXPECT_EQ(lists_at_risk, 0);
 }
 
