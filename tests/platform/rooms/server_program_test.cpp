@@ -135,6 +135,7 @@ TEST(RoomServerProgram, StrangersComingAndGoingLendAMemberNothing) {
         listener.link.Exchange();
         while (auto message = listener.link.Receive()) heard += std::holds_alternative<Called>(*message);
     };
+    const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 100 && shouter.link.Exchange() == ServerLink::Status::kOpen; ++i) {
         {
             RoomPeer stranger(server.port, "1.0");
@@ -145,12 +146,13 @@ TEST(RoomServerProgram, StrangersComingAndGoingLendAMemberNothing) {
         listen();
     }
 
-    // A reserve of 1 MiB holds 25 of them.
+    // A reserve of 1 MiB holds 25 of them, and it refills by 16 KiB a second, however slowly the strangers come.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_TRUE(Eventually([&] { return shouter.link.Exchange(1ms) == ServerLink::Status::kClosed; }, 10));
     EXPECT_TRUE(Eventually([&] { return listen(), heard >= 20; }, 10));
     std::this_thread::sleep_for(200ms);
     listen();
-    EXPECT_LE(heard, 27);
+    EXPECT_LE(heard, static_cast<int>(((1 << 20) + (16 << 10) * seconds) / kMaxArgument) + 1) << seconds << " s";
 }
 
 } // namespace
