@@ -48,6 +48,20 @@ TEST(Utf8Test, EachMalformedSequenceIsRefusedAndReadAsOneReplacement) {
     EXPECT_EQ(Utf16Length("aé😀"), 4);
 }
 
+TEST(Utf8Test, TextThatSteersItselfIsNotPlain) {
+    // Breaks, escapes, invisible reversals: whatever would let one line pass for another.
+    using namespace std::string_view_literals;
+    for (const std::string_view steering :
+         {"a\nb"sv, "a\rb"sv, "\tb"sv, "a\0b"sv, "\x1b[2J"sv, "a\x7f"sv, "a\u0085"sv, "a\u2028b"sv, "\u202Enigol"sv,
+          "a\u202Ab"sv, "a\u2066b"sv, "a\u2069"sv, "a\xff"sv}) {
+        EXPECT_FALSE(IsPlainText(steering)) << steering;
+    }
+    EXPECT_TRUE(IsPlainText("Zoë: 漢 😀 \u200D \u202F"));
+    EXPECT_EQ(WithoutControls("Tester1:\tsend\r\n me\u202E\u2067 \x1b\x7f\xff"
+                              "coins"),
+              "Tester1:send me coins");
+}
+
 TEST(CurveTest, PassesThroughItsKeysWithoutOvershooting) {
     const Curve curve{{0, 0.65f}, {0.25f, 0.65f}, {0.45f, 2.2f}, {1, 2.2f}};
     EXPECT_FLOAT_EQ(curve(-1), 0.65f);

@@ -18,6 +18,14 @@ for program in sidestreet sidestreet-rooms playtest bench; do refuses ./$program
 listing=$(timeout 60 ./bench --benchmark_list_tests=true --benchmark_filter='^CityLoad')
 [[ $(grep -c '^CityLoad/first_run:[01]/' <<<"$listing") == 2 && $(wc -l <<<"$listing") == 2 ]] ||
     fail "bench listing: $listing"
+# The rooms speak IPv4, so an address that could only be IPv6, or that has two ports, is a mistake like any other.
+for server in 127.0.0.1:1:2 '[::1]:47621' ::1:47621; do
+    refuses ./playtest --data "$scratch/save" --server "$server"
+    status=0
+    ./playtest --data "$scratch/save" --server "$server" </dev/null 2>/dev/null || status=$?
+    [[ $status == 2 ]] || fail "--server $server: status $status"
+done
+refuses ./sidestreet-rooms --listen '[::1]'
 refuses ./sidestreet --data /proc/unwritable
 refuses ./playtest --data "$scratch/save" --date tomorrow
 refuses env SDL_VIDEODRIVER=dummy ./sidestreet --data "$scratch/save"

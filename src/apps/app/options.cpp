@@ -71,8 +71,9 @@ Options ParseOptions(Program program, int argc, char** argv) {
     parser.add_option_function<std::string>("--size", set_size, "Size of the picture")->type_name("1280x720");
     parser.add_option("--server", options.server, "Room server (default: this machine)")
         ->type_name("HOST:PORT")
-        ->check(
-            [](const std::string& text) { return platform::ServerAddress::Parse(text) ? "" : "expected HOST:PORT"; });
+        ->check([](const std::string& text) {
+            return platform::ServerAddress::Parse(text) ? "" : "expected HOST:PORT, HOST an IPv4 address or a name";
+        });
     parser.add_option("--remote-config", options.remote_config, "Where to fetch the ad policy")->type_name("URL");
     if (scripted) {
         AddScriptOptions(parser, options);

@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
     parser.set_version_flag("--version", fmt::format("sidestreet-rooms {}", Device::Version()));
     parser.add_option("--listen", address.host, "Address to listen on; 0.0.0.0 for every network")
         ->type_name("ADDRESS")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check([](const std::string& host) {
+            return platform::ServerAddress::IsHost(host) ? "" : "expected an IPv4 address or a name";
+        });
     parser.add_option("--port", address.port, "UDP port; 0 for any free one")->type_name("N")->capture_default_str();
     try {
         parser.parse(argc, argv);

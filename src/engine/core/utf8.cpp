@@ -55,6 +55,28 @@ std::string EncodeUtf8(char32_t code) {
     return bytes;
 }
 
+bool IsControl(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return code < 0x20 || within(0x7F, 0x9F) || within(0x2028, 0x202E) || within(0x2066, 0x2069);
+}
+
+bool IsPlainText(std::string_view text) {
+    while (!text.empty()) {
+        const auto code = TakeChar(text);
+        if (!code || IsControl(*code)) return false;
+    }
+    return true;
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        const auto code = TakeChar(text);
+        if (code && !IsControl(*code)) plain += EncodeUtf8(*code);
+    }
+    return plain;
+}
+
 int Utf16Length(std::string_view text) {
     int units = 0;
     for (const unsigned char byte : text) {

@@ -13,7 +13,7 @@ std::string FitToField(std::string_view text, int max_length) {
     std::string kept;
     for (int room = max_length; room > 0 && !text.empty();) {
         const char32_t code = TakeUtf8Char(text);
-        if (code < U' ' || code == 0x7F) continue;
+        if (IsControl(code)) continue;
         kept += EncodeUtf8(code);
         --room;
     }

@@ -26,7 +26,8 @@ constexpr int kLogLines = 7;
 } // namespace
 
 std::string AppendToChatLog(std::string log, std::string_view message) {
-    if (!IsUtf8(message) || Utf16Length(message) > kLongestMessage) return log;
+    // A break or a reversal inside a line would let one player write what looks like another's.
+    if (!IsPlainText(message) || Utf16Length(message) > kLongestMessage) return log;
     log.append(message).push_back('\n');
     for (auto lines = std::ranges::count(log, '\n'); lines > kLogLines; --lines) log.erase(0, log.find('\n') + 1);
     return log;
@@ -52,7 +53,8 @@ void ChatManager::OnStep() {
 
 void ChatManager::Send() {
     if (!IsInputFieldNotEmpty()) return;
-    Say(": " + inputField->text());
+    const std::string words = WithoutControls(inputField->text()); // as pasted, it may hold breaks and tabs
+    if (!words.empty()) Say(": " + words);
     ClearInputField();
 }
 
@@ -81,7 +83,7 @@ bool ChatManager::IsInputFieldNotEmpty() const {
 }
 
 void ChatManager::Say(std::string_view words) const {
-    const std::string line = SavedPlayerName().append(words);
+    const std::string line = WithoutControls(SavedPlayerName().append(words));
     networkView->Call(kChatCall, platform::Receivers::Everybody(), line);
 }
 

@@ -16,7 +16,8 @@ class Text;
 class TextField;
 } // namespace ui
 
-/// The log after `message` has arrived: its last seven lines. A message that is too long or not UTF-8 is dropped.
+/// The log after `message` has arrived: its last seven lines. A message that is too long, not UTF-8 or not plain text
+/// (with a line break, an escape or a reversal, say) is dropped.
 std::string AppendToChatLog(std::string log, std::string_view message);
 
 /// The text chat of a room. Outside one it switches itself off.

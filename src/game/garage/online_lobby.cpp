@@ -43,10 +43,7 @@ void OnlineLobby::Start() {
     platform::RoomEvents& events = Rooms::Events();
     events.connected.Add(menu_, [this] { OnConnectedToMaster(); });
     events.lobby_joined.Add(menu_, [this] { OnJoinedLobby(); });
-    events.room_list_updated.Add(menu_, [this](std::span<const RoomInfo> update) {
-        MergeRooms(available_rooms, update);
-        resetRoomList();
-    });
+    events.room_list_updated.Add(menu_, [this](std::span<const RoomInfo> update) { UpdateRooms(update); });
     events.room_joined.Add(menu_, [this] { OnJoinedRoom(); });
     // The old master may have left before choosing the scene.
     events.became_master.Add(menu_, [] { Rooms::LoadSceneForRoom(scenes::kOpenCity); });
@@ -95,7 +92,25 @@ void OnlineLobby::JoinRoom(const RoomInfo& room) {
 
 void OnlineLobby::resetRoomList() {
     while (online_room_list->child_count() > 1) online_room_list->child(1).Destroy();
+    rows_.clear();
     for (const RoomInfo& room : available_rooms) AddRow(room);
+}
+
+void OnlineLobby::UpdateRooms(std::span<const RoomInfo> update) {
+    // A full lobby lists thousands of rooms, and hears of them a page at a time: rebuilding every row for each page
+    // would stall it while they arrive. The rows end up as `resetRoomList` would make them.
+    MergeRooms(available_rooms, update);
+    for (const RoomInfo& room : update) {
+        const auto row = rows_.find(room.name);
+        if (row == rows_.end()) {
+            if (!room.closed) AddRow(room);
+        } else if (room.closed) {
+            row->second->Destroy();
+            rows_.erase(row);
+        } else {
+            FillRow(*row->second, room);
+        }
+    }
 }
 
 void OnlineLobby::Close() {
@@ -107,14 +122,21 @@ void OnlineLobby::Close() {
 
 void OnlineLobby::AddRow(const RoomInfo& room) {
     Node& row = online_room_list->child(0).Copy(online_room_list.get());
+    FillRow(row, room);
+    ui::Button& button = row.Require<ui::Button>();
+    button.name = "JoinRoom:" + room.name;
+    button.clicked.Add(menu_, [this, name = room.name] {
+        const auto listed = std::ranges::find(available_rooms, name, &RoomInfo::name);
+        if (listed != available_rooms.end()) JoinRoom(*listed);
+    });
+    row.SetActive(true);
+    rows_[room.name] = row;
+}
+
+void OnlineLobby::FillRow(Node& row, const RoomInfo& room) {
     row.At("name").Require<ui::Text>().text = room.name;
     row.At("game_mode").Require<ui::Text>().text = GameModeOf(room);
     row.At("players").Require<ui::Text>().text = fmt::format("{}/{}", room.player_count, room.max_players);
-
-    ui::Button& button = row.Require<ui::Button>();
-    button.name = "JoinRoom:" + room.name;
-    button.clicked.Add(menu_, [this, room] { JoinRoom(room); });
-    row.SetActive(true);
 }
 
 void OnlineLobby::OnConnectedToMaster() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -35,7 +37,10 @@ public:
     Handle<Node> no_rooms_notice, offline_notice;
 
 private:
+    /// Brings the rooms and their rows up to date, touching only the rows of the rooms in `update`.
+    void UpdateRooms(std::span<const platform::RoomInfo> update);
     void AddRow(const platform::RoomInfo& room);
+    static void FillRow(Node& row, const platform::RoomInfo& room);
     void OnConnectedToMaster();
     void OnJoinedLobby();
     void OnJoinedRoom();
@@ -43,6 +48,7 @@ private:
     void ShowLoading(bool shown);
 
     Menu& menu_;
+    std::unordered_map<std::string, Handle<Node>> rows_; // by the room's name
 };
 
 } // namespace sidestreet

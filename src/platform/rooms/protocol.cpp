@@ -25,8 +25,7 @@ std::string_view Describe(Refusal refusal) {
 }
 
 bool IsName(std::string_view text) {
-    const auto is_control = [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
-    return text.size() <= protocol::kMaxName && std::ranges::none_of(text, is_control) && IsUtf8(text);
+    return text.size() <= protocol::kMaxName && IsPlainText(text);
 }
 
 namespace protocol {

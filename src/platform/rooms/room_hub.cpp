@@ -14,7 +14,12 @@ namespace {
 // Shorter than the 50 ms between one player's states, so that none is overtaken by the next while it waits.
 constexpr auto kBatchInterval = 35ms;
 constexpr auto kListInterval = 250ms;
+// Datagrams waiting for a lobby, below which it is sent more of the list: enough to keep the line busy, and well short
+// of where the transport leaves expendable messages unsent.
+constexpr size_t kListBacklog = 256;
 constexpr float kSpawnCost = 60; // in messages: every other player builds a car for it
+// How long after a player's entry the others' calls to it count as their greeting: the looks and the name.
+constexpr auto kGreetingTime = 10s;
 
 } // namespace
 
@@ -34,7 +39,14 @@ void RoomHub::OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) {
 
     const auto message = DecodeToServer(bytes);
     if (!message) return Expel(player, "a malformed message");
-    if (!Charge(player, *message, bytes.size())) return Expel(player, "flooding");
+    switch (Charge(player, *message, bytes.size())) {
+        case Charged::kPaid:
+            break;
+        case Charged::kSpared:
+            return;
+        case Charged::kOverdrawn:
+            return Expel(player, "flooding");
+    }
     if (player.realm || std::holds_alternative<Hello>(*message)) {
         std::visit([&](const auto& body) { On(player, body); }, *message);
     }
@@ -48,6 +60,7 @@ void RoomHub::OnDisconnected(PeerId peer) {
     if (player.room) Leave(player);
     if (Realm* realm = player.realm) {
         realm->lobby.erase(peer);
+        realm->behind.erase(peer);
         if (--realm->players == 0) realms_.erase(realms_.find(realm->version));
     }
     players_.erase(found);
@@ -59,7 +72,8 @@ void RoomHub::Advance(std::chrono::milliseconds now) {
     if (list_due) next_list_ = now + kListInterval;
 
     for (auto& [version, realm] : realms_) {
-        if (list_due) SendListChanges(realm);
+        if (list_due) PublishListChanges(realm);
+        SendLists(realm);
         for (auto& [name, room] : realm.rooms) {
             if (now < room.next_batch) continue;
             // Each room keeps the beat it was opened on, which spreads the server's work over the interval.
@@ -79,10 +93,13 @@ void RoomHub::On(Player& player, const Hello& hello) {
 
 void RoomHub::On(Player& player, const JoinLobby&) {
     if (player.room || !player.realm->lobby.insert(player.peer).second) return;
-    std::vector<RoomInfo> rooms;
-    for (const auto& [name, room] : player.realm->rooms) rooms.push_back(room.listing);
     Send(player, LobbyJoined{});
-    SendList(*player.realm, rooms, {player.peer});
+    // Every room at first, as it stands when its page goes; so the changes since the last list are published now.
+    player.listed_through = 0;
+    player.listed_players = 0;
+    player.realm->behind.insert(player.peer);
+    PublishListChanges(*player.realm);
+    SendLists(*player.realm);
 }
 
 void RoomHub::On(Player& player, const CreateRoom& request) {
@@ -156,13 +173,34 @@ void RoomHub::On(Player& player, const Ping& ping) {
     Send(player, Pong{ping.client_time, Time()}, Delivery::kLatest);
 }
 
-bool RoomHub::Charge(Player& player, const ToServer& message, size_t size) {
+RoomHub::Charged RoomHub::Charge(Player& player, const ToServer& message, size_t size) {
     const float seconds = std::chrono::duration<float>(now_ - player.refilled_at).count();
     player.refilled_at = now_;
     player.messages.Refill(seconds);
     player.bytes.Refill(seconds);
-    return player.messages.Spend(std::holds_alternative<Spawn>(message) ? kSpawnCost : 1) &&
-           player.bytes.Spend(static_cast<float>(size));
+    const float count = std::holds_alternative<Spawn>(message) ? kSpawnCost : 1;
+    const auto size_spent = static_cast<float>(size);
+
+    // Newcomers are greeted by every member, so strangers who come and go could make a member send more than its
+    // share. A greeting is therefore sent only while it leaves half the reserve, and otherwise dropped; the member is
+    // not to blame. Nothing that others do adds to what a member may send.
+    if (IsGreeting(player, message) && !(player.messages.Spares(count) && player.bytes.Spares(size_spent))) {
+        return Charged::kSpared;
+    }
+    const bool within = player.messages.Spend(count) && player.bytes.Spend(size_spent);
+    return within ? Charged::kPaid : Charged::kOverdrawn;
+}
+
+bool RoomHub::IsGreeting(const Player& player, const ToServer& message) {
+    const Call* call = std::get_if<Call>(&message);
+    if (!call || call->audience != Audience::kOnePlayer || !player.room) return false;
+    Room& room = *player.room;
+    const auto recent = [&](std::chrono::milliseconds entered) { return now_ - entered < kGreetingTime; };
+    std::erase_if(room.newcomers_gone, [&](const Arrival& arrival) { return !recent(arrival.at); });
+
+    const auto member = std::ranges::find(room.members, call->receiver, &Player::id);
+    if (member != room.members.end()) return *member != &player && recent((*member)->entered_at);
+    return std::ranges::find(room.newcomers_gone, call->receiver, &Arrival::player) != room.newcomers_gone.end();
 }
 
 void RoomHub::Expel(Player& player, std::string_view reason) {
@@ -174,6 +212,7 @@ void RoomHub::Expel(Player& player, std::string_view reason) {
 void RoomHub::Enter(Player& player, Room& room) {
     player.room = &room;
     player.realm->lobby.erase(player.peer);
+    player.realm->behind.erase(player.peer);
     player.realm->changed_rooms.insert(room.listing.name);
     room.members.push_back(&player);
     ++room.listing.player_count;
@@ -182,11 +221,9 @@ void RoomHub::Enter(Player& player, Room& room) {
 
     Send(player, RoomJoined{room.listing.name, room.members.front()->id});
     if (!room.scene.empty()) Send(player, SceneChosen{room.scene});
-    for (Player* member : room.members) {
+    player.entered_at = now_;
+    for (const Player* member : room.members) {
         if (member->object) Send(player, Spawned{member->id, *member->object});
-        // The greeting is on the house, or a stranger could get a member expelled by coming and going.
-        member->messages.Grant(2);
-        member->bytes.Grant(kMaxMessage);
     }
     SendToRoom(room, &player, PlayerEntered{player.id});
 }
@@ -194,6 +231,8 @@ void RoomHub::Enter(Player& player, Room& room) {
 void RoomHub::Leave(Player& player) {
     Room& room = *player.room;
     std::erase(room.members, &player);
+    std::erase_if(room.newcomers_gone, [&](const Arrival& arrival) { return now_ - arrival.at >= kGreetingTime; });
+    if (now_ - player.entered_at < kGreetingTime) room.newcomers_gone.push_back({player.id, player.entered_at});
     --room.listing.player_count;
     player.realm->changed_rooms.insert(room.listing.name);
     Log::Info("Player {} left room \"{}\" ({}/{})", player.id, room.listing.name, room.members.size(),
@@ -219,26 +258,70 @@ void RoomHub::SendStates(Room& room) {
     for (Player* member : room.members) member->unsent_state.reset();
 }
 
-void RoomHub::SendListChanges(Realm& realm) {
-    if (realm.changed_rooms.empty() && realm.listed_players == realm.players) return;
-    std::vector<RoomInfo> changes;
+void RoomHub::PublishListChanges(Realm& realm) {
     for (const std::string& name : realm.changed_rooms) {
-        const auto found = realm.rooms.find(name);
-        changes.push_back(found != realm.rooms.end() ? found->second.listing
-                                                     : RoomInfo{.name = name, .properties = {}, .closed = true});
+        const auto [known, added] = realm.change_of.try_emplace(name, 0);
+        if (!added) realm.changes.erase(known->second);
+        known->second = ++realm.last_change;
+        realm.changes.emplace(known->second, name);
     }
-    SendList(realm, changes, realm.lobby);
+    const bool changed = !realm.changed_rooms.empty() || realm.listed_players != realm.players;
     realm.changed_rooms.clear();
     realm.listed_players = realm.players;
+    if (changed) realm.behind = realm.lobby;
+
+    // A closed room is forgotten once every lobby has heard of it. Newcomers to the lobby may still hear of some.
+    std::uint64_t heard_by_all = realm.last_change;
+    for (const PeerId peer : realm.lobby) heard_by_all = std::min(heard_by_all, players_.at(peer).listed_through);
+    for (auto it = realm.changes.begin(); it != realm.changes.end() && it->first <= heard_by_all;) {
+        if (realm.rooms.contains(it->second)) {
+            ++it;
+        } else {
+            realm.change_of.erase(it->second);
+            it = realm.changes.erase(it);
+        }
+    }
 }
 
-void RoomHub::SendList(const Realm& realm, std::span<const RoomInfo> rooms, const std::set<PeerId>& receivers) {
-    do {
-        const auto page = rooms.first(std::min(rooms.size(), kMaxRoomsPerList));
-        rooms = rooms.subspan(page.size());
-        const Bytes bytes = Encode(RoomList{realm.players, {page.begin(), page.end()}});
-        for (const PeerId receiver : receivers) outlet_.Send(receiver, bytes, Delivery::kExpendable);
-    } while (!rooms.empty());
+void RoomHub::SendLists(Realm& realm) {
+    // Lobbies that have heard as much are sent the same page, which is made once.
+    std::map<std::uint64_t, ListPage> pages;
+    for (auto it = realm.behind.begin(); it != realm.behind.end();) {
+        Player& receiver = players_.at(*it);
+        bool more = true;
+        while (more && outlet_.Waiting(receiver.peer) < kListBacklog) {
+            const auto [page, made] = pages.try_emplace(receiver.listed_through);
+            if (made) page->second = MakeListPage(realm, receiver.listed_through);
+            const ListPage& next = page->second;
+            if (next.rooms == 0 && receiver.listed_players == realm.players) {
+                more = false;
+            } else {
+                outlet_.Send(receiver.peer, next.bytes, Delivery::kReliable); // a page dropped would never come again
+                receiver.listed_through = next.listed_through;
+                receiver.listed_players = realm.players;
+                more = next.more;
+            }
+        }
+        it = more ? std::next(it) : realm.behind.erase(it);
+    }
+}
+
+RoomHub::ListPage RoomHub::MakeListPage(const Realm& realm, std::uint64_t after) const {
+    RoomList list{realm.players, {}};
+    ListPage page{.listed_through = after};
+    auto change = realm.changes.upper_bound(after);
+    for (; change != realm.changes.end() && list.rooms.size() < kMaxRoomsPerList; ++change) {
+        const auto room = realm.rooms.find(change->second);
+        list.rooms.push_back(room != realm.rooms.end()
+                                 ? room->second.listing
+                                 : RoomInfo{.name = change->second, .properties = {}, .closed = true});
+        page.listed_through = change->first;
+    }
+    page.more = change != realm.changes.end();
+    if (!page.more) page.listed_through = realm.last_change;
+    page.rooms = list.rooms.size();
+    page.bytes = Encode(list);
+    return page;
 }
 
 void RoomHub::Send(const Player& receiver, const ToClient& message, Delivery delivery) {

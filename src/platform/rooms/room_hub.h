@@ -32,9 +32,15 @@ public:
 private:
     struct Player;
 
+    struct Arrival {
+        PlayerId player = kNobody;
+        std::chrono::milliseconds at{};
+    };
+
     struct Room {
         RoomInfo listing;
-        std::vector<Player*> members; // in order of arrival; the first is the master
+        std::vector<Player*> members;        // in order of arrival; the first is the master
+        std::vector<Arrival> newcomers_gone; // who left soon after entering, and so may still be greeted
         std::string scene;
         std::chrono::milliseconds next_batch{};
     };
@@ -44,7 +50,13 @@ private:
         std::string version;
         std::map<std::string, Room> rooms;
         std::set<PeerId> lobby;
+        std::set<PeerId> behind;             // of the lobby: those who have not yet been sent every change
         std::set<std::string> changed_rooms; // since the last list
+        // Every open room, and those closed since the lobby last heard, under the number of its latest change. A
+        // lobby walks it from the first on, in pages, as fast as it takes them in.
+        std::map<std::uint64_t, std::string> changes;
+        std::unordered_map<std::string, std::uint64_t> change_of; // the other way round
+        std::uint64_t last_change = 0;
         std::uint32_t players = 0;
         std::uint32_t listed_players = 0;
     };
@@ -61,7 +73,14 @@ private:
         Allowance messages{600, 60};
         Allowance bytes{1 << 20, 16 << 10};
         std::chrono::milliseconds refilled_at{};
+        std::chrono::milliseconds entered_at{}; // its room
+
+        // In the lobby: how far it has been sent the realm's changes.
+        std::uint64_t listed_through = 0;
+        std::uint32_t listed_players = 0;
     };
+
+    enum class Charged { kPaid, kSpared, kOverdrawn };
 
     void On(Player& player, const protocol::Hello& hello);
     void On(Player& player, const protocol::JoinLobby&);
@@ -74,14 +93,24 @@ private:
     void On(Player& player, const protocol::Call& call);
     void On(Player& player, const protocol::Ping& ping);
 
-    bool Charge(Player& player, const protocol::ToServer& message, size_t size);
+    Charged Charge(Player& player, const protocol::ToServer& message, size_t size);
+    bool IsGreeting(const Player& player, const protocol::ToServer& message);
     void Expel(Player& player, std::string_view reason);
     void Enter(Player& player, Room& room);
     void Leave(Player& player);
 
     void SendStates(Room& room);
-    void SendListChanges(Realm& realm);
-    void SendList(const Realm& realm, std::span<const RoomInfo> rooms, const std::set<PeerId>& receivers);
+    void PublishListChanges(Realm& realm);
+    /// The rooms that changed after `after`, or as many of them as a page holds.
+    struct ListPage {
+        protocol::Bytes bytes;
+        size_t rooms = 0;
+        std::uint64_t listed_through = 0; // where a lobby that has been sent it stands
+        bool more = false;
+    };
+
+    void SendLists(Realm& realm);
+    ListPage MakeListPage(const Realm& realm, std::uint64_t after) const;
     void Send(const Player& receiver, const protocol::ToClient& message, Delivery delivery = Delivery::kReliable);
     void SendToRoom(const Room& room, const Player* except, const protocol::ToClient& message,
                     Delivery delivery = Delivery::kReliable);

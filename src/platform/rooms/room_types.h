@@ -41,7 +41,7 @@ enum class Refusal : std::uint8_t { kNameTaken, kBadOptions, kNoSuchRoom, kRoomF
 
 std::string_view Describe(Refusal refusal);
 
-/// Whether `text` may stand as a name: short, UTF-8, and free of control characters.
+/// Whether `text` may stand as a name: short, UTF-8, and free of control characters (bidirectional ones too).
 bool IsName(std::string_view text);
 
 } // namespace sidestreet::platform

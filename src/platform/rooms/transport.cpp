@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/rooms/protocol.h"
@@ -50,9 +51,35 @@ size_t Backlog(ENetPeer& peer) {
 
 } // namespace
 
+bool ServerAddress::IsHost(std::string_view host) {
+    // The rooms speak IPv4 only, so a host is four numbers or a name: never an IPv6 address, bracketed or not.
+    if (host.ends_with('.')) host.remove_suffix(1);
+    if (host.empty() || host.size() > 253) return false;
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    bool numeric = true;
+    int labels = 0;
+    for (size_t start = 0; start <= host.size(); ++labels) {
+        const size_t end = std::min(host.find('.', start), host.size());
+        const std::string_view label = host.substr(start, end - start);
+        const bool fits = !label.empty() && label.size() <= 63 && label.front() != '-' && label.back() != '-';
+        const auto allowed = [&](char c) { return is_digit(c) || is_letter(c) || c == '-'; };
+        if (!fits || !std::ranges::all_of(label, allowed)) return false;
+        numeric = numeric && std::ranges::all_of(label, is_digit);
+        if (numeric) {
+            int number = 0;
+            const auto read = std::from_chars(label.data(), label.data() + label.size(), number);
+            if (read.ec != std::errc{} || number > 255) return false;
+        }
+        start = end + 1;
+    }
+    // All numbers is an address, which takes exactly four; a name may not pass for one.
+    return !numeric || labels == 4;
+}
+
 std::optional<ServerAddress> ServerAddress::Parse(std::string_view text) {
-    const size_t colon = text.rfind(':');
-    if (colon == 0 || colon == std::string_view::npos) return std::nullopt;
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || !IsHost(text.substr(0, colon))) return std::nullopt;
     ServerAddress address{.host = std::string(text.substr(0, colon)), .port = 0};
     const char* end = text.data() + text.size();
     const auto read = std::from_chars(text.data() + colon + 1, end, address.port);
@@ -147,6 +174,10 @@ void Transport::Send(PeerId id, std::span<const std::uint8_t> message, Delivery 
     if (packet && enet_peer_send(&peer, ordered ? kOrderedChannel : kStreamChannel, packet) < 0) {
         enet_packet_destroy(packet);
     }
+}
+
+size_t Transport::Waiting(PeerId peer) {
+    return Backlog(host_->Peer(peer));
 }
 
 void Transport::Drop(PeerId peer) {

@@ -16,8 +16,10 @@ struct ServerAddress {
     std::string host = "127.0.0.1";
     std::uint16_t port = kDefaultRoomPort;
 
-    /// Reads "HOST:PORT".
+    /// Reads "HOST:PORT", where HOST is an IPv4 address or a name.
     static std::optional<ServerAddress> Parse(std::string_view text);
+    /// Whether `host` is an IPv4 address in four numbers or a name that could be looked up.
+    static bool IsHost(std::string_view host);
 };
 
 /// A connection's slot in its transport; another may take it once the connection has ended.
@@ -35,6 +37,9 @@ public:
     virtual ~Outlet() = default;
 
     virtual void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) = 0;
+
+    /// How many datagrams wait to go to the peer, counting no further than a few thousand.
+    virtual size_t Waiting(PeerId peer) = 0;
 
     /// Ends the connection at once, with no notice to the caller.
     virtual void Drop(PeerId peer) = 0;
@@ -72,6 +77,7 @@ public:
     void Wait(std::chrono::milliseconds limit) const;
 
     void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) override;
+    size_t Waiting(PeerId peer) override;
     void Drop(PeerId peer) override;
 
     /// Ends the connection once what was sent has arrived; the listener hears of it.

@@ -51,7 +51,30 @@ TEST(RoomProtocol, RefusesValuesOutOfBounds) {
 TEST(RoomProtocol, ReadsServerAddresses) {
     EXPECT_EQ(ServerAddress::Parse("example.org:4000")->host, "example.org");
     EXPECT_EQ(ServerAddress::Parse("10.0.0.1:65535")->port, 65535);
-    for (const char* bad : {"", "host", ":80", "host:", "host:0", "host:65536", "host:-1", "host:80x"}) {
+    EXPECT_EQ(ServerAddress::Parse("localhost.:47621")->host, "localhost.");
+    EXPECT_EQ(ServerAddress::Parse("192.168.0.7:47621")->host, "192.168.0.7");
+    // The rooms are IPv4 only, so nothing that needs IPv6 or holds a second port can be reached.
+    for (const char* bad : {"",
+                            "host",
+                            ":80",
+                            "host:",
+                            "host:0",
+                            "host:65536",
+                            "host:-1",
+                            "host:80x",
+                            "127.0.0.1:1:2",
+                            "[::1]:47621",
+                            "::1:47621",
+                            "[::ffff:127.0.0.1]:80",
+                            "fe80::1%lo:80",
+                            "a b:80",
+                            "host/x:80",
+                            "-host:80",
+                            "host..org:80",
+                            ".org:80",
+                            "256.0.0.1:80",
+                            "1.2.3:80",
+                            "1.2.3.4.5:80"}) {
         EXPECT_FALSE(ServerAddress::Parse(bad)) << bad;
     }
 }

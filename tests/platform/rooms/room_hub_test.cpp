@@ -53,11 +53,15 @@ protected:
     std::vector<PeerId> dropped;
     PeerId last_peer = 0;
     std::chrono::milliseconds now{};
+    std::map<PeerId, size_t> waiting; // datagrams
+    int lists_at_risk = 0;            // room lists that the transport could have left unsent
 
 private:
-    void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery) override {
+    void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) override {
         sent[peer].push_back(DecodeToClient(message).value());
+        if (std::holds_alternative<RoomList>(sent[peer].back()) && delivery != Delivery::kReliable) ++lists_at_risk;
     }
+    size_t Waiting(PeerId peer) override { return waiting[peer]; }
     void Drop(PeerId peer) override { dropped.push_back(peer); }
 };
 
@@ -82,6 +86,41 @@ TEST_F(RoomHubTest, TheLobbyListsItsOwnVersionsRoomsAndThenTheirChanges) {
     Pass(1s);
     EXPECT_TRUE(Heard<RoomList>(watcher).back().rooms.at(0).closed);
     EXPECT_EQ(Heard<RoomList>(watcher).back().players_online, 1u);
+}
+
+TEST_F(RoomHubTest, ALobbyHearsOfEveryRoomAtThePaceItTakesThemIn) {
+    std::vector<PeerId> hosts;
+    for (int i = 0; i < 2000; ++i) hosts.push_back(Enter("room " + std::to_string(i)));
+    const PeerId slow = Arrive(), quick = Arrive();
+    waiting[slow] = 300; // the line to it is full
+    Say(slow, JoinLobby{});
+    Say(quick, JoinLobby{});
+    Pass(1s);
+    EXPECT_EQ(Heard<LobbyJoined>(slow).size(), 1u);
+    EXPECT_THAT(Heard<RoomList>(slow), IsEmpty());
+
+    hub.OnDisconnected(hosts[5]);
+    Enter("late");
+    Pass(1s);
+    waiting[slow] = 0;
+    Pass(1s);
+    for (const PeerId watcher : {slow, quick}) {
+        std::map<std::string, RoomInfo> shown;
+        for (const RoomList& page : Heard<RoomList>(watcher)) {
+            EXPECT_LE(page.rooms.size(), kMaxRoomsPerList);
+            for (const RoomInfo& room : page.rooms) {
+                if (room.closed) {
+                    shown.erase(room.name);
+                } else {
+                    shown[room.name] = room;
+                }
+            }
+        }
+        EXPECT_EQ(shown.size(), 2000u);
+        EXPECT_TRUE(shown.contains("late") && shown.contains("room 1999") && !shown.contains("room 5"));
+        EXPECT_EQ(Heard<RoomList>(watcher).back().players_online, 2002u);
+    }
+    EXPECT_EQ(lists_at_risk, 0);
 }
 
 TEST_F(RoomHubTest, ALateJoinerGetsTheSceneAndTheCarsButNoOldCalls) {
@@ -184,6 +223,43 @@ TEST_F(RoomHubTest, GreetingAStreamOfNewcomersIsNoFlood) {
         hub.OnDisconnected(guest);
     }
     EXPECT_THAT(dropped, IsEmpty());
+    EXPECT_EQ(Heard<Called>(2).size(), 2u); // the first are greeted in full
+}
+
+TEST_F(RoomHubTest, ComingAndGoingAddsNothingToWhatAMemberMaySend) {
+    const PeerId shouter = Enter("alpha"), greeter = Enter("alpha"), listener = Enter("alpha");
+    const std::string looks(kMaxArgument, 'a');
+    // For 15 s a stranger comes and goes 75 times a second. Both members greet it, before it goes or after; the
+    // shouter also sends its largest calls to the room, 37 a second.
+    for (int step = 0; step < 15 * 75; ++step) {
+        const PeerId stranger = Enter("alpha");
+        const auto greet = [&](PeerId member) {
+            Say(member, Call{Audience::kOnePlayer, stranger, {member, 1}, "Send_Car_Data_RPC", looks});
+        };
+        greet(shouter);
+        if (step % 2 == 0) greet(greeter);
+        hub.OnDisconnected(stranger);
+        if (step % 2 == 1) greet(greeter);
+        Say(greeter, kSampleState);
+        if (step % 2 == 0) Say(shouter, Call{Audience::kOthers, 0, {shouter, 1}, "Send_Car_Data_RPC", looks});
+        Pass(13ms);
+    }
+
+    // A reserve of 1 MiB holds 25 of them, and it refills by 16 KiB a second: that is all the shouter sent, greetings
+    // included, before it was expelled.
+    EXPECT_THAT(dropped, ElementsAre(shouter));
+    size_t relayed = 0; // counted once, at the listener or the stranger that the shouter addressed
+    for (const auto& [peer, messages] : sent) {
+        for (const Called& call : Heard<Called>(peer)) {
+            relayed += call.sender == shouter && peer != greeter ? call.argument.size() : 0;
+        }
+    }
+    EXPECT_GE(relayed, 20 * kMaxArgument);
+    EXPECT_LE(relayed, 27 * kMaxArgument);
+    EXPECT_GE(std::ranges::count(Heard<Called>(listener), shouter, &Called::sender), 10);
+    // The greeter kept its place and its stream to the end.
+    EXPECT_GE(Heard<States>(listener).size(), 400u);
+    EXPECT_EQ(Heard<States>(listener).back().states.at(0).owner, greeter);
 }
 
 TEST_F(RoomHubTest, SurvivesAHundredThousandMutatedMessages) {
