@@ -1,8 +1,14 @@
 #include "content/art/theme.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/queries.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/common/tags.h"
+#include "game/economy/daily_reward/daily_reward_cells.h"
+#include "game/economy/daily_reward/daily_reward_controller.h"
 #include "support/garage_test.h"
 
 namespace sidestreet {
@@ -64,6 +70,39 @@ TEST_P(GarageLayoutTest, NoScreenCrowdsItsControls) {
     Check({"Back", "GoLiveryEditor"});
     Check({"SelectVinyl:0"});
     Check({"BuyVinyl"});
+}
+
+/// Where a node's rectangle lies on the screen.
+Area OnScreen(const Node& node) {
+    const Area local = ui::LocalArea(node);
+    const Vec2 a = ui::LocalToScreen(node, local.min), b = ui::LocalToScreen(node, local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+// The strip of days is narrower than three of them: those that it would cut must not show.
+TEST_P(GarageLayoutTest, TheCalendarShowsOnlyWholeDays) {
+    options.size = GetParam();
+    Restart();
+    Own({"Brawler"});
+    SaveBridge::SetBoolOP("dailyRewardUnlocked", true);
+    AwaitScene(scenes::kMenu);
+    auto& calendar = *Handle(World::Find<DailyReward::DailyRewardController>());
+    ASSERT_TRUE(calendar.dailyRewardPanel->active());
+    const Area strip = OnScreen(calendar.scrollCellsController->node());
+    for (const int centred : {0, 3, 6}) {
+        calendar.scrollCellsController->ScrollToCell(centred);
+        game->Run(0.5);
+        int whole = 0;
+        for (const auto& cell : calendar.cells) {
+            const Node& day = *cell->sizePanelRectTransform;
+            if (const auto* fade = day.Get<ui::Group>(); fade && fade->opacity < 0.01f) continue;
+            const Area area = OnScreen(day);
+            EXPECT_GE(area.min.x, strip.min.x - 0.5f) << centred << " " << cell->dayText->text;
+            EXPECT_LE(area.max.x, strip.max.x + 0.5f) << centred << " " << cell->dayText->text;
+            ++whole;
+        }
+        EXPECT_GE(whole, 2) << centred;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, GarageLayoutTest,

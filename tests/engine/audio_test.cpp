@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <functional>
 #include <string_view>
@@ -131,6 +134,28 @@ TEST(Audio, WithNoDeviceASourcePlaysForItsLengthAtItsPitchAndWaitsOutAPause) {
     engine.audio.listener.paused = false;
     engine.Run(0.2);
     EXPECT_FALSE(source.playing());
+}
+
+// Where there is a sound device this passes whatever the libraries would have said without one.
+TEST(Audio, OpeningTheSpeakersLeavesTheErrorStreamToTheGame) {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    std::FILE* caught = std::tmpfile();
+    ASSERT_NE(caught, nullptr);
+    dup2(fileno(caught), STDERR_FILENO);
+    {
+        Engine engine;
+        engine.audio.OpenSpeakers();
+    }
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+
+    std::string said(4096, '\0');
+    std::rewind(caught);
+    said.resize(std::fread(said.data(), 1, said.size(), caught));
+    std::fclose(caught);
+    EXPECT_EQ(said, "");
 }
 
 TEST(Audio, ASourceIsHeardOnItsSideFainterFromAfarAndNotOnceItIsGone) {

@@ -3,6 +3,7 @@
 #include "game/common/tags.h"
 #include "game/drive/levels/game_level_contorller.h"
 #include "game/drive/levels/game_level_ui.h"
+#include "game/services/rate_us_window.h"
 #include "support/racing_test.h"
 
 namespace sidestreet {
@@ -55,6 +56,25 @@ TEST_F(DriftLevel, TheFirstIsWonByKeysAndItsWinSurvivesQuitting) {
         EXPECT_EQ(Saved("lastOpenLevel"), 1);
         EXPECT_EQ(Saved("Bank"), coins);
     }
+}
+
+// The first drive after the first launch offers a rating, and the first level explains the drift: one at a time.
+TEST_F(DriftLevel, TheRatingOfferAndTheLevelsOwnPopupTakeTurns) {
+    SaveBridge::DeleteKeyOP("RateUsFirstLaunchShown");
+    SaveBridge::DeleteKeyOP(RateUsWindow::RatedKey);
+    AwaitScene(scenes::kMenu);
+    game->Tap("Dismiss"); // the garage asks first
+    game->Run(0.5);
+    StartLevel();
+    const Node& rating = hud().rateUsWindow->node();
+    const Node& how_to_drift = *hud().gameLevelContorller->gameLevelUi->tutorialPopup;
+    ASSERT_TRUE(rating.active());
+    EXPECT_FALSE(how_to_drift.active()) << "shows round the rating's edges";
+
+    game->Tap("Dismiss");
+    game->Run(0.5);
+    EXPECT_FALSE(rating.active());
+    EXPECT_TRUE(how_to_drift.active());
 }
 
 class PhoneDriftLevel : public DriftLevel {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/common/event_keys.h"
 #include "game/common/tags.h"
+#include "game/drive/race/map_event.h"
 #include "game/traffic/traffic_controller.h"
 #include "support/racing_test.h"
 
@@ -107,6 +108,21 @@ TEST_F(FreeRoam, TheTutorialWaitsForADriveThatOffersASprint) {
     EXPECT_NE(game->Text("tutorialText"), "");
     AcceptInvitation();
     EXPECT_EQ(game->Text("tutorialText"), "");
+}
+
+// The sign over a ring is what a driver steers by: it makes way for the camera only once the car is in the ring.
+TEST_F(FreeRoam, AnInvitationsSignStandsUntilTheCarIsInItsRing) {
+    EnterCity();
+    const MapEvent& invitation = *hud().invitations.mapEventsInstances.at(0);
+    const Node& ring = invitation.node();
+    const auto sign_after_stop = [&](float short_of_the_middle) {
+        hud().race.MovePlayerCar(ring.position() - ring.forward() * short_of_the_middle + kUp * 0.7f, ring.rotation());
+        game->Run(3);
+        return invitation.billboard->local_scale().x;
+    };
+    EXPECT_GT(sign_after_stop(9), 0.99f) << "at the ring's edge";
+    EXPECT_GT(sign_after_stop(20), 0.99f);
+    EXPECT_LT(sign_after_stop(0), 0.5f) << "in the middle";
 }
 
 TEST_F(FreeRoam, WithNoCarTheControlsDoNothingAndTheWayBackWorks) {

@@ -103,6 +103,23 @@ TEST_F(ShopJourney, EachBoxGivesTheThreePrizesThatItsReelStoppedOn) {
     }
 }
 
+TEST_F(ShopJourney, AShopLeftOnItsBoxesStillShowsItsGoodsWhenAPurchaseLacksCoins) {
+    SaveBridge::SetIntOP("Bank", 500);
+    EnterGarage();
+    OpenShop();
+    Tap({"BuyMisteryBoxPanelToggle:true", "Back"});
+    game->Run(1); // gone, not only out of the way
+    Tap({"GoCustomization", "GoPaint", "SaveColor"});
+    game->Run(1);
+    for (const char* control : {"BuyMisteryBoxPanelToggle:true", "BuyCash:0", "RemoveAds"})
+        EXPECT_TRUE(game->Reachable(control)) << control;
+
+    // and so it stays, through the tabs and the garage's own button
+    Tap({"BuyMisteryBoxPanelToggle:true", "BuyMisteryBoxPanelToggle:false", "Back", "Back", "Back", "GoIAP"});
+    game->Run(1);
+    EXPECT_TRUE(game->Reachable("BuyCash:0"));
+}
+
 TEST_F(ShopJourney, RimsWonWhileTheyAreTriedOnAreNotPaidFor) {
     EnterGarage();
     Tap({"GoCustomization", "GoWheels", "NextSlot"});

@@ -8,8 +8,10 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/queries.h"
+#include "engine/ui/rect.h"
 #include "game/common/car_keys.h"
 #include "game/common/save_keys.h"
+#include "game/garage/menu.h"
 #include "game/services/save_bridge.h"
 
 namespace sidestreet {
@@ -30,6 +32,20 @@ constexpr std::string_view kWaysOut[] = {
     "ActivatePhotoMode:false", "ShowHideUI:true", "ToggleTeleportDialog:false", "ToggleBigMap:false", "CloseDoubleReward",
     "EngineNO", "OkBtnClickHandler", "EndRace", "BackToMenu", "Pause"};
 // clang-format on
+
+/// Whether the shop stands open without the tabs or the goods to buy; false while it is shut or still sliding.
+bool ShopStandsEmpty() {
+    const Menu* menu = World::Find<Menu>();
+    if (!menu || !menu->iap_mode || !menu->shop.iap_menu->active()) return false;
+    if (ui::AnchoredPosition(*menu->shop.iap_menu).y > 1) return false;
+    bool tabs = false, goods = false;
+    for (const ui::ListedControl& control : ui::ListControls()) {
+        const std::string_view operation = std::string_view(control.name).substr(0, control.name.find(':'));
+        tabs |= operation == "BuyMisteryBoxPanelToggle";
+        goods |= operation == "BuyCash" || operation == "BuyMisteryBox";
+    }
+    return !tabs || !goods;
+}
 
 /// The first saved sum that its stages do not account for; empty when all agree.
 std::string StraySum(const CarKeys& car) {
@@ -141,6 +157,7 @@ void Monkey::Restart() {
 void Monkey::CheckSoundness() {
     if (World::Current().errors() > 0) Fail("a callback threw");
     if (SaveBridge::GetIntOP(keys::kBank, 0) < 0) Fail("the bank is negative");
+    if (ShopStandsEmpty()) Fail("the shop is open with nothing in it");
     for (int slot = 0; SaveBridge::HasKeyOP(CarKeys::SlotName(slot)); ++slot) {
         const std::string stray = StraySum(CarKeys(CarKeys::SlotName(slot)));
         if (!stray.empty()) Fail(stray + " disagrees with the stages");

@@ -37,9 +37,10 @@ ui::Image& AddShowpiece(Node& parent, const Place& place, Sprite sprite, Color c
     return AddPicture(node, "picture", Fill(), std::move(sprite));
 }
 
-// Not when it only goes with an ancestor, or with its scene.
+// Also when it only goes with an ancestor: it may be switched off later while out of sight, and then nothing would
+// tell. Not when it goes with its scene.
 void WhenShown::OnDisable() {
-    if (!node().active_self()) changed_(false);
+    if (!node().destroyed()) changed_(false);
 }
 
 } // namespace sidestreet::content::widgets

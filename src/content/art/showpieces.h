@@ -11,7 +11,7 @@ ui::Image& AddRays(Node& parent, const Place& place, Color color);
 /// A picture in front of rays and a glow. `place` must have a fixed size. Returns the picture.
 ui::Image& AddShowpiece(Node& parent, const Place& place, Sprite sprite, Color color);
 
-/// Tells its builder when its node is switched on and off.
+/// Tells its builder when its node comes on screen and when it leaves, by its own switch or an ancestor's.
 class WhenShown : public Component {
 public:
     explicit WhenShown(std::function<void(bool shown)> changed) : changed_(std::move(changed)) {}

@@ -77,7 +77,11 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     AddEnginePopup(screens, game);
     game.rateUsWindow = BuildRateUsWindow(screens);
     after_rating.Add<ShownWith>(game.rateUsWindow->node(), true);
-    after_advice.Add<ShownWith>(*game.results.engine_popup, true);
+    // A level's popups wait for the rating offer too: it comes at the start of the drive, with the first level's
+    // lesson in drifting.
+    after_advice.Add<ShownWith>([rating = Handle(&game.rateUsWindow->node()), advice = game.results.engine_popup] {
+        return !rating->active_self() && !advice->active_self();
+    });
 
     AddPhotoMode(top_bar, screens, game, camera);
     const LoadingOverlay loading = AddLoadingOverlay(canvas);

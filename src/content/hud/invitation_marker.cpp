@@ -17,8 +17,10 @@ constexpr float kRadius = 7;   // m
 constexpr float kLift = 0.07f; // m above the road
 constexpr float kSignHeight = 5.4f;
 constexpr float kDegreesPerSecond = 24;
-constexpr float kSignGoneAt = 11;  // m from the camera
-constexpr float kSignWholeAt = 22; // m
+// The chase camera hangs about 6.5 m behind the car, so with the camera this far from the middle the car is at the
+// ring's edge: the sign stands whole until the car is in the ring, and makes way as it crosses it.
+constexpr float kSignWholeAt = 14; // m from the camera, along the ground
+constexpr float kSignGoneAt = 8;   // m
 
 /// A point of a profile that is turned about the upright axis.
 struct Rim {
@@ -82,7 +84,7 @@ MeshRef SignMesh() {
 }
 
 /// Gives the marker the colour that its invitation has on the map, and keeps the ring turning. The sign shrinks away
-/// as the camera comes under it, where it would fill the top of the screen.
+/// once the car is in the ring, as the camera comes under it, where it would fill the top of the screen.
 class InvitationLook : public Component {
 public:
     void OnStart() override {
@@ -96,7 +98,9 @@ public:
         ring->Rotate({0, kDegreesPerSecond * Clock::Delta(), 0});
         const Camera* camera = Camera::Main();
         if (!camera) return;
-        const float distance = glm::distance(camera->node().position(), sign->position());
+        Vec3 apart = camera->node().position() - node().position();
+        apart.y = 0;
+        const float distance = glm::length(apart);
         sign->SetLocalScale(Lerp(0.001f, 1.0f, Clamp01((distance - kSignGoneAt) / (kSignWholeAt - kSignGoneAt))));
     }
 

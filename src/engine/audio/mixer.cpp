@@ -5,8 +5,13 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +35,30 @@ constexpr std::array<ALCint, 9> kRecorderOptions{ALC_OUTPUT_LIMITER_SOFT, ALC_TR
                                                  ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
                                                  ALC_FREQUENCY, AudioClip::kSampleRate, 0};
 // clang-format on
+
+#if defined(__linux__)
+extern "C" void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                                const char* /*format*/, ...) {}
+#endif
+
+/// With no sound device the sound library and the system's sound layer under it each print their own errors, a screen
+/// of them, before the game says once that it runs silent. They say nothing that line does not, so they are told to
+/// keep quiet before the first device is opened. Whoever wants them sets ALSOFT_LOGLEVEL.
+void QuietenSoundLibraries() {
+    static const bool quiet = [] {
+        setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+#if defined(__linux__)
+        // The sound library loads the system's sound layer by this name itself, and finds this very copy of it.
+        if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            if (auto set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+                set_handler(IgnoreAlsaError);
+        }
+#endif
+        return true;
+    }();
+    (void)quiet;
+}
 
 /// The default resampler is linear, which buzzes on an engine loop slowed to a tenth for idling.
 ALint FindSmoothResampler() {
@@ -55,6 +84,7 @@ struct Mixer::Device {
 };
 
 std::unique_ptr<Mixer> Mixer::Open(Output output) {
+    QuietenSoundLibraries();
     const bool to_memory = output == Output::kMemory;
     auto device = std::make_unique<Device>();
     device->handle = to_memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);

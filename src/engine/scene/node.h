@@ -44,6 +44,8 @@ public:
     void SetActive(bool active);
     /// Takes the subtree out of the scene at once; its memory goes at the frame's end.
     void Destroy();
+    /// On its way out, with its subtree or its scene.
+    bool destroyed() const { return destroyed_; }
     void DestroyAfter(float seconds);
     /// Keeps a root, with all under it, when another scene is loaded.
     void KeepAcrossScenes() { persistent_ = true; }

@@ -4,6 +4,8 @@
 #include "content/cars/catalogue.h"
 #include "content/cars/icons.h"
 #include "content/garage/economy/economy_screens.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
 #include "game/economy/daily_reward/daily_reward_cells.h"
 #include "game/economy/daily_reward/daily_reward_controller.h"
 
@@ -46,6 +48,7 @@ DailyRewardCell& AddDay(Node& strip, bool last) {
     face.gradient = Color::Hex(last ? 0x6b4a22 : 0x3a3f5e);
     face.gradient_axis = ui::Axis::kVertical;
     Node& card = face.node();
+    card.Add<ui::Group>(); // the strip fades a day near its edges
     cell.sizePanelRectTransform = card;
 
     Node& heading = AddAccent(card, "heading", TopStrip(12, 40, 16), {.radius = 5, .slant = theme::kSlant}).node();
@@ -86,6 +89,30 @@ void AddInvitation(Node& first_day) {
              BottomStrip(20, 40), theme::kValue.Sized(19).Centered().Colored(theme::kGold));
 }
 
+/// The strip is narrower than three days side by side, so the day beyond the next would stand cut in half at its
+/// edge. A day fades out as it comes near the edge and is gone before the edge cuts it.
+class WholeDaysOnly : public Component {
+public:
+    explicit WholeDaysOnly(std::vector<Handle<DailyRewardCell>> cells) : cells_(std::move(cells)) {}
+
+    void OnFrame() override {
+        const Area view = ui::LocalArea(node());
+        for (const Handle<DailyRewardCell>& cell : cells_) {
+            Node& panel = *cell->sizePanelRectTransform;
+            const Area area = ui::LocalArea(panel);
+            const float left = ui::ScreenToLocal(node(), ui::LocalToScreen(panel, area.min)).x;
+            const float right = ui::ScreenToLocal(node(), ui::LocalToScreen(panel, area.max)).x;
+            const float room = std::min(left - view.min.x, view.max.x - right);
+            panel.Require<ui::Group>().opacity = Clamp01(room / kFadeWidth);
+        }
+    }
+
+private:
+    static constexpr float kFadeWidth = 40; // canvas units
+
+    std::vector<Handle<DailyRewardCell>> cells_;
+};
+
 void AddStrip(Node& parent, DailyRewardController& calendar) {
     ui::ScrollView& scroll = AddScrollList(parent, "days", Fill(), ui::Axis::kHorizontal, 0);
     for (const Day& day : kDays) {
@@ -104,6 +131,7 @@ void AddStrip(Node& parent, DailyRewardController& calendar) {
     strip.viewportRectTransform = scroll.node();
     strip.sizeFactor = 0.56f;
     calendar.scrollCellsController = strip;
+    scroll.node().Add<WholeDaysOnly>(calendar.cells); // after the scaling, which it measures
 }
 
 void AddBrokenStreak(Node& panel, DailyRewardController& calendar) {
