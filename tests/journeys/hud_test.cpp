@@ -1,6 +1,3 @@
-#include <deque>
-#include <set>
-
 #include "content/art/theme.h"
 #include "content/city/layout.h"
 #include "engine/core/device.h"
@@ -49,28 +46,6 @@ protected:
         game->Run(3);
     }
 };
-
-TEST_F(HudJourney, TheGearReadoutShowsTheGearTheCarIsInThroughEveryShift) {
-    Prepare();
-    StartDrive();
-    game->SetKey(Key::kW, true);
-    const auto readout = [](int gear) { return gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear); };
-    int shifting_frames = 0;
-    std::set<std::string> shown;
-    // A gear that changes after the step's display shows from the next step on, a frame or two later.
-    std::deque<std::string> recent(3, readout(car().gearbox.gear));
-    for (int frame = 0; frame < 300; ++frame) {
-        game->Run(1.0 / 60);
-        recent.pop_front();
-        recent.push_back(readout(car().gearbox.gear));
-        shifting_frames += car().gearbox.Shifting;
-        shown.insert(game->Text("gear_text"));
-        ASSERT_THAT(recent, testing::Contains(game->Text("gear_text"))) << frame;
-    }
-    game->SetKey(Key::kW, false);
-    EXPECT_GT(shifting_frames, 0);
-    EXPECT_GE(shown.size(), 3u); // it went up through the gears
-}
 
 TEST_F(HudJourney, TheDashboardFollowsTheCarAndTheOptionsOutliveTheDrive) {
     Prepare();

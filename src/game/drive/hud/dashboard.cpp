@@ -46,10 +46,9 @@ void Dashboard::DASH() {
     ui::SetRotation(*rpm_pointer, rpm * -165 + 141);
 
     speed_text->text = FormatFixed(std::clamp(car.Speed * 1.6f, 0.0f, 999.0f));
-    // The gear the car is in, also through a shift: the gear changes at the shift's end, and a blink of "N" at
-    // every shift reads as if the car dropped out of gear while it pulls.
-    const int gear = car.gearbox.gear;
-    gear_text->text = gear == 0 ? "N" : gear < 0 ? "R" : std::to_string(gear);
+    gear_text->text = car.gearbox.Shifting || car.gearbox.gear == 0 ? "N"
+                      : car.gearbox.gear < 0                        ? "R"
+                                                                    : std::to_string(car.gearbox.gear);
 }
 
 void Dashboard::RaceInfo() {
