@@ -1,3 +1,6 @@
+#include <deque>
+#include <set>
+
 #include "content/art/theme.h"
 #include "content/city/layout.h"
 #include "engine/core/device.h"
@@ -46,6 +49,30 @@ protected:
         game->Run(3);
     }
 };
+
+TEST_F(HudJourney, TheGearReadoutShowsTheGearTheCarIsInAndNOnlyWhileItShifts) {
+    Prepare();
+    StartDrive();
+    game->SetKey(Key::kW, true);
+    const auto readout = [](int gear) { return gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear); };
+    int shifting_frames = 0;
+    std::set<std::string> gears_shown;
+    // The display is set within the step, before the gearbox's own block, and a frame may run no step: what it
+    // shows may trail by two frames.
+    std::deque<std::string> expected(3, readout(car().gearbox.gear));
+    for (int frame = 0; frame < 300; ++frame) {
+        game->Run(1.0 / 60);
+        expected.pop_front();
+        expected.push_back(car().gearbox.Shifting ? "N" : readout(car().gearbox.gear));
+        shifting_frames += car().gearbox.Shifting;
+        const std::string shown = game->Text("gear_text");
+        if (shown != "N") gears_shown.insert(shown);
+        ASSERT_THAT(expected, testing::Contains(shown)) << "frame " << frame;
+    }
+    game->SetKey(Key::kW, false);
+    EXPECT_GT(shifting_frames, 0);
+    EXPECT_GE(gears_shown.size(), 3u); // it went up through the gears
+}
 
 TEST_F(HudJourney, TheDashboardFollowsTheCarAndTheOptionsOutliveTheDrive) {
     Prepare();
