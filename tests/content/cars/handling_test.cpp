@@ -1,5 +1,6 @@
 #include "content/cars/catalogue.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "game/car/combat/impact.h"
 #include "game/car/wheel.h"
 #include "support/proving_ground.h"
@@ -56,6 +57,31 @@ TEST_P(Handling, StandsGoesStopsAndReverses) {
     EXPECT_LT(sprints[1], sprints[0]);
     EXPECT_GT(top_speeds[0], 180);
     EXPECT_GT(top_speeds[1], top_speeds[0]);
+}
+
+// A road car needs 32 to 40 m from 100 km/h on dry asphalt, and backs up at a walking pace or a little more.
+TEST_P(Handling, BrakesAndReversesLikeARoadCar) {
+    StockThenTuned([&] {
+        Car& car = Ready(Model());
+        Accelerate(car, 110);
+        Hold({kS});
+        RunUntil([&] { return Shown(car) <= 100; }, 10);
+        const Vec3 at_100 = car.node().position();
+        RunUntil([&] { return car.localVel.z <= 0.1f; }, 10);
+        const float stop = glm::distance(car.node().position(), at_100);
+
+        // The brake pedal, still held, now backs the car up.
+        float after_two_seconds = 0, fastest = 0;
+        Run(5, [&, steps = 0]() mutable {
+            if (++steps == 100) after_two_seconds = Shown(car);
+            fastest = std::max(fastest, Shown(car));
+        });
+        EXPECT_EQ(car.gearbox.gear, Gearbox::kReverse);
+        EXPECT_LT(car.localVel.z, -5);
+        EXPECT_THAT(stop, testing::AllOf(testing::Gt(30), testing::Lt(42)));
+        EXPECT_THAT(after_two_seconds, testing::AllOf(testing::Gt(10), testing::Lt(30)));
+        EXPECT_THAT(fastest, testing::AllOf(testing::Gt(20), testing::Lt(40)));
+    });
 }
 
 TEST_P(Handling, FullLockNeverRollsItOver) {
