@@ -47,7 +47,9 @@ void AddBatch(Node& block, const Batch& batch) {
 }
 
 void AddColliders(Node& root) {
-    root.AddChild("Ground").Add<SceneryCollider>(std::vector<SceneryCollider::Box>{{{0, -5, 0}, {1400, 10, 1400}}});
+    root.AddChild("Ground")
+        .Add<SceneryCollider>(std::vector<SceneryCollider::Box>{{{0, -5, 0}, {1400, 10, 1400}}})
+        .friction = kRoadFriction;
     std::vector<SceneryCollider::Box> boxes;
     for (const std::vector<Wall>& walls : {StreetWalls(GetRoadGraph()), CityScenery().walls}) {
         for (const Wall& wall : walls) {

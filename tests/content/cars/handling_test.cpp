@@ -84,6 +84,52 @@ TEST_P(Handling, BrakesAndReversesLikeARoadCar) {
     });
 }
 
+// Held at a lean, as a car propped against a fence is, with the throttle open.
+TEST_P(Handling, OnlyTyresThatItStandsOnDriveIt) {
+    const struct {
+        float lean; // degrees of roll
+        bool drives;
+    } cases[] = {{-25, true}, {25, true}, {-55, false}, {55, false}, {-70, false}, {70, false}, {90, false}};
+    for (const auto& [lean, drives] : cases) {
+        SCOPED_TRACE(lean);
+        Reset();
+        Car& car = Ready(Model());
+        const auto hold = [&] {
+            car.node().SetRotation(Euler(0, 0, lean));
+            car.rig.carRigidBody->SetAngularVelocity({});
+        };
+        Run(1, hold);
+        Hold({kW});
+        int grounded = 0;
+        Run(2, [&] {
+            hold();
+            for (const auto& corner : car.rig.Corners()) grounded += corner.collider.grounded();
+        });
+        EXPECT_EQ(grounded > 0, drives);
+        if (!drives) EXPECT_LT(Shown(car), 3);
+    }
+}
+
+TEST_P(Handling, OnItsSideOrRoofItScrapesToAStop) {
+    for (const float roll : {90.0f, 180.0f}) {
+        SCOPED_TRACE(roll);
+        Reset();
+        Car& car = Spawn(Model());
+        car.node().SetPosition(car.node().position() + Vec3{0, 1, 0});
+        car.node().SetRotation(Euler(0, 0, roll));
+        Run(2);
+        car.rig.carRigidBody->SetVelocity(car.node().forward() * 12.0f); // 46 km/h on the speedometer
+        // Some bodies, flung on their side, fall back onto their wheels; only the way scraped on the flank counts.
+        float scraped = 0;
+        Vec3 last = car.node().position();
+        Run(6, [&] {
+            if (car.node().up().y < 0.7f) scraped += glm::distance(car.node().position(), last);
+            last = car.node().position();
+        });
+        EXPECT_LT(scraped, 25);
+    }
+}
+
 TEST_P(Handling, FullLockNeverRollsItOver) {
     StockThenTuned([&] {
         for (const bool drift_mode : {false, true}) {
