@@ -213,6 +213,11 @@ TEST_F(StreetProps, ThinOnesSnapOffAtSpeedAndTheCarDrivesOn) {
             EXPECT_TRUE(PostAt(place)->broken()) << kind << " " << i;
             EXPECT_TRUE(run.through) << kind << " " << i;
             EXPECT_GT(run.speed_past, 14) << kind << " " << i;
+            // It is knocked down, or away against the wall behind the pavement, and stays near where it stood.
+            game->Run(3);
+            const Node& fallen = *PostAt(place)->fallen();
+            EXPECT_TRUE(fallen.up().y < 0.9f || glm::distance(fallen.position(), place) > 2) << kind << " " << i;
+            EXPECT_LT(glm::distance(fallen.position(), place), 40) << kind << " " << i;
         }
     }
 }

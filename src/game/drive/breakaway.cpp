@@ -34,14 +34,19 @@ void MergeLooks(Node& group) {
 void Breakaway::OnContact(const Contact& contact) {
     RigidBody* car = contact.other.body();
     if (broken_ || !car || car->kinematic() || car->mass() < kLeastCarMass) return;
-    // The speed at which the car closed on the post, before the impact; the normal points from the car to the post.
-    const float closing = glm::dot(contact.relative_velocity, contact.normal);
+    // The speed at which the car closed on the upright post before the impact, across it: the normal points from the
+    // car to the post.
+    Vec3 across = contact.normal;
+    across.y = 0;
+    if (glm::length(across) < 0.1f) return;
+    across = glm::normalize(across);
+    const float closing = glm::dot(contact.relative_velocity, across);
     if (closing < breaking_speed) return;
 
     // The contact has stopped the car as if the post stood firm. A light post that snaps takes only its share.
     const float share = mass / (mass + car->mass());
-    const float kept = closing * (1 - share) - glm::dot(car->velocity(), contact.normal);
-    car->SetVelocity(car->velocity() + contact.normal * kept);
+    const float kept = closing * (1 - share) - glm::dot(car->velocity(), across);
+    car->SetVelocity(car->velocity() + across * std::max(kept, 0.0f));
     Fall(car->velocity());
 }
 
@@ -50,6 +55,7 @@ void Breakaway::Fall(Vec3 car_velocity) {
     if (auto* standing = node().Get<Collider>()) standing->SetEnabled(false);
 
     Node& fallen = World::Create("Fallen post", node().pose());
+    fallen_ = fallen;
     fallen.SetLocalScale(node().world_scale());
     fallen.SetLayer(layers::kDebris);
     for (const Bounds& box : falls) {
@@ -77,6 +83,7 @@ void Breakaway::Fall(Vec3 car_velocity) {
     if (glm::length(push) > 0.1f) {
         const float height = falls.empty() ? 1 : falls.front().size().y * node().world_scale().y;
         const float turn = std::min(glm::length(push) * kToppling / std::max(height / 2, 1.0f), kFastestTopple);
+        // Struck low, its foot is kicked on ahead and its top falls back toward the car.
         body.SetAngularVelocity(glm::normalize(glm::cross(kUp, push)) * turn);
     }
     fallen.DestroyAfter(kLyingTime);

@@ -24,6 +24,8 @@ public:
     float breaking_speed = 4;  // m/s
 
     bool broken() const { return broken_; }
+    /// What lies on the road once the post is down, for as long as it does.
+    const Handle<Node>& fallen() const { return fallen_; }
 
     void OnContact(const Contact& contact) override;
 
@@ -31,6 +33,7 @@ private:
     void Fall(Vec3 car_velocity);
 
     bool broken_ = false;
+    Handle<Node> fallen_;
 };
 
 /// Draws the switched-off children of `group` as one mesh on its own renderer, as they stand now.

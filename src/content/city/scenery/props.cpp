@@ -233,12 +233,12 @@ const Props& GetProps() {
         };
         const auto palm = [&](float height, float lean) {
             return Snaps(Palm(rng, height, lean), 0.44f, height,
-                         {{-1.5f, height - 1.5f, lean - 1.5f}, {1.5f, height + 1, lean + 1.5f}}, 350, kTreeSnaps);
+                         {{-0.8f, height - 1, lean - 0.8f}, {0.8f, height + 0.5f, lean + 0.8f}}, 180, kTreeSnaps);
         };
         return Props{
-            .street_lamp = Snaps(StreetLamp(), 0.26f, 8, {{-0.25f, 8, 0}, {0.25f, 9.35f, 3.75f}}, 140, kPostSnaps),
-            .lantern = Snaps(Lantern(), 0.4f, 4.2f, {{-0.42f, 4.2f, -0.42f}, {0.42f, 5.3f, 0.42f}}, 110, kPostSnaps),
-            .traffic_light = Snaps(TrafficLight(), 0.28f, 6, {{0, 5.8f, -0.2f}, {7.8f, 6.7f, 0.4f}}, 180, kPostSnaps),
+            .street_lamp = Snaps(StreetLamp(), 0.26f, 8, {{-0.25f, 8, 0}, {0.25f, 9.35f, 3.75f}}, 90, kPostSnaps),
+            .lantern = Snaps(Lantern(), 0.4f, 4.2f, {{-0.42f, 4.2f, -0.42f}, {0.42f, 5.3f, 0.42f}}, 70, kPostSnaps),
+            .traffic_light = Snaps(TrafficLight(), 0.28f, 6, {{0, 5.8f, -0.2f}, {7.8f, 6.7f, 0.4f}}, 120, kPostSnaps),
             .floodlight = Firm(Floodlight(), 0.6f, 18),
             .bench = Bench(),
             .hydrant_and_bin = HydrantAndBin(),

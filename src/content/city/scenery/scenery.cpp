@@ -47,6 +47,9 @@ void SceneryBuilder::Ground(Surface surface, Range range, Color color, std::span
 void SceneryBuilder::Place(const Prop& prop, const Station& station, float scale, float height) {
     Pose pose = Station{ToWorld(station.at), ToWorld(station.heading) - frame_.at}.ToPose();
     pose.position.y = height;
+    const Vec2 foot{pose.position.x, pose.position.z};
+    const auto in_clear = [&](const auto& circle) { return glm::distance(foot, circle.first) < circle.second; };
+    if (prop.footing && std::ranges::any_of(clear_, in_clear)) return;
     if (prop.footing && prop.footing->mass > 0) return loose_props_.push_back({&prop, pose, scale});
 
     for (const Prop::Part& part : prop.parts)

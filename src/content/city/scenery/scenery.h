@@ -84,7 +84,9 @@ public:
     void Panel(Surface surface, Range range, const Area& uv, Vec3 base, Vec2 size, Color color = kWhite);
     /// Level ground, with the texture laid by world position so that neighbours join up.
     void Ground(Surface surface, Range range, Color color, std::span<const Triangle> triangles, float height = 0);
+    /// A prop that a car can meet is left out where it would stand in a clear circle, in world space.
     void Place(const Prop& prop, const Station& station, float scale = 1, float height = 0);
+    void KeepClear(Vec2 middle, float radius) { clear_.push_back({middle, radius}); }
 
     void AddBulk(Polygon footprint, float height);
     /// Makes a clockwise outline solid.
@@ -106,6 +108,7 @@ private:
     Station frame_;
     std::map<std::pair<Surface, Range>, OpenBatch> batches_;
     std::vector<LooseProp> loose_props_;
+    std::vector<std::pair<Vec2, float>> clear_;
     Scenery scenery_;
 };
 
