@@ -2,6 +2,7 @@
 
 #include "content/art/skies.h"
 #include "content/cars/bodies.h"
+#include "content/city/city.h"
 #include "content/garage/performance_rows.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,7 @@ void ProvingGround::Reset() {
     Hold({});
     game->StartScene([] {
         Node& ground = AddWall({0, -5, 0}, {8000, 10, 8000});
+        ground.Require<BoxCollider>().friction = content::kRoadFriction;
         ground.Add<SkidMarks>();
         ground.Add<SceneLighting>(content::GoldenHour());
         Node& camera = World::Create("Camera");

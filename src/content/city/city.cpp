@@ -9,6 +9,7 @@
 #include "engine/render/occlusion.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/node.h"
+#include "game/drive/breakaway.h"
 #include "game/drive/mesh_combine.h"
 
 namespace sidestreet::content {
@@ -46,8 +47,41 @@ void AddBatch(Node& block, const Batch& batch) {
     node.Add<Mesh_Combine>();
 }
 
+/// Posts that a car can snap off: merged block by block like the rest, but apart from it, so that one that falls
+/// leaves the others standing.
+void AddLooseProps(Node& block, std::span<const LooseProp> props) {
+    std::map<std::pair<Surface, Range>, Node*> groups;
+    for (const LooseProp& loose : props) {
+        const Footing& footing = *loose.prop->footing;
+        Node& post = block.AddChild("post", loose.pose.position, loose.pose.rotation);
+        post.SetLocalScale(loose.scale);
+        post.Add<BoxCollider>(footing.post.size(), footing.post.center()).friction = kWallFriction;
+        Breakaway& breakaway = post.Add<Breakaway>();
+        breakaway.falls = footing.falls;
+        breakaway.mass = footing.mass;
+        breakaway.breaking_speed = footing.breaking_speed;
+
+        for (const Prop::Part& part : loose.prop->parts) {
+            Node*& group = groups[{part.surface, part.range}];
+            if (!group) {
+                group = &block.AddChild(std::string(MaterialOf(part.surface).name) + " posts");
+                group->Add<MeshRenderer>(nullptr, MaterialOf(part.surface)).draw_distance =
+                    static_cast<float>(part.range);
+            }
+            Node& look = group->AddChild("prop", loose.pose.position, loose.pose.rotation);
+            look.SetLocalScale(loose.scale);
+            look.Add<MeshRenderer>(part.mesh, MaterialOf(part.surface)).draw_distance = static_cast<float>(part.range);
+            look.SetActive(false);
+            breakaway.looks.emplace_back(look);
+        }
+    }
+    for (const auto& [surface, group] : groups) MergeLooks(*group);
+}
+
 void AddColliders(Node& root) {
-    root.AddChild("Ground").Add<SceneryCollider>(std::vector<SceneryCollider::Box>{{{0, -5, 0}, {1400, 10, 1400}}});
+    root.AddChild("Ground")
+        .Add<SceneryCollider>(std::vector<SceneryCollider::Box>{{{0, -5, 0}, {1400, 10, 1400}}})
+        .friction = kRoadFriction;
     std::vector<SceneryCollider::Box> boxes;
     for (const std::vector<Wall>& walls : {StreetWalls(GetRoadGraph()), CityScenery().walls}) {
         for (const Wall& wall : walls) {
@@ -72,9 +106,11 @@ void BuildCity(Node& root) {
     AddColliders(root);
     auto& occluders = root.Add<Occluders>();
     for (const Bulk& bulk : CityScenery().bulks) occluders.Add(bulk.footprint, bulk.height - kRoofAllowance);
-    for (const std::vector<Batch>& batches : CityScenery().blocks) {
+    const Scenery& scenery = CityScenery();
+    for (size_t i = 0; i < scenery.blocks.size(); ++i) {
         Node& block = root.AddChild("Block");
-        for (const Batch& batch : batches) AddBatch(block, batch);
+        for (const Batch& batch : scenery.blocks[i]) AddBatch(block, batch);
+        AddLooseProps(block, scenery.loose_props[i]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/cars/catalogue.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "game/car/combat/impact.h"
 #include "game/car/wheel.h"
 #include "support/proving_ground.h"
@@ -56,6 +57,77 @@ TEST_P(Handling, StandsGoesStopsAndReverses) {
     EXPECT_LT(sprints[1], sprints[0]);
     EXPECT_GT(top_speeds[0], 180);
     EXPECT_GT(top_speeds[1], top_speeds[0]);
+}
+
+// A road car needs 32 to 40 m from 100 km/h on dry asphalt, and backs up at a walking pace or a little more.
+TEST_P(Handling, BrakesAndReversesLikeARoadCar) {
+    StockThenTuned([&] {
+        Car& car = Ready(Model());
+        Accelerate(car, 110);
+        Hold({kS});
+        RunUntil([&] { return Shown(car) <= 100; }, 10);
+        const Vec3 at_100 = car.node().position();
+        RunUntil([&] { return car.localVel.z <= 0.1f; }, 10);
+        const float stop = glm::distance(car.node().position(), at_100);
+
+        // The brake pedal, still held, now backs the car up.
+        float after_two_seconds = 0, fastest = 0;
+        Run(5, [&, steps = 0]() mutable {
+            if (++steps == 100) after_two_seconds = Shown(car);
+            fastest = std::max(fastest, Shown(car));
+        });
+        EXPECT_EQ(car.gearbox.gear, Gearbox::kReverse);
+        EXPECT_LT(car.localVel.z, -5);
+        EXPECT_THAT(stop, testing::AllOf(testing::Gt(30), testing::Lt(42)));
+        EXPECT_THAT(after_two_seconds, testing::AllOf(testing::Gt(10), testing::Lt(30)));
+        EXPECT_THAT(fastest, testing::AllOf(testing::Gt(20), testing::Lt(40)));
+    });
+}
+
+// Held at a lean, as a car propped against a fence is, with the throttle open.
+TEST_P(Handling, OnlyTyresThatItStandsOnDriveIt) {
+    const struct {
+        float lean; // degrees of roll
+        bool drives;
+    } cases[] = {{-25, true}, {25, true}, {-55, false}, {55, false}, {-70, false}, {70, false}, {90, false}};
+    for (const auto& [lean, drives] : cases) {
+        SCOPED_TRACE(lean);
+        Reset();
+        Car& car = Ready(Model());
+        const auto hold = [&] {
+            car.node().SetRotation(Euler(0, 0, lean));
+            car.rig.carRigidBody->SetAngularVelocity({});
+        };
+        Run(1, hold);
+        Hold({kW});
+        int grounded = 0;
+        Run(2, [&] {
+            hold();
+            for (const auto& corner : car.rig.Corners()) grounded += corner.collider.grounded();
+        });
+        EXPECT_EQ(grounded > 0, drives);
+        if (!drives) EXPECT_LT(Shown(car), 3);
+    }
+}
+
+TEST_P(Handling, OnItsSideOrRoofItScrapesToAStop) {
+    for (const float roll : {90.0f, 180.0f}) {
+        SCOPED_TRACE(roll);
+        Reset();
+        Car& car = Spawn(Model());
+        car.node().SetPosition(car.node().position() + Vec3{0, 1, 0});
+        car.node().SetRotation(Euler(0, 0, roll));
+        Run(2);
+        car.rig.carRigidBody->SetVelocity(car.node().forward() * 12.0f); // 46 km/h on the speedometer
+        // Some bodies, flung on their side, fall back onto their wheels; only the way scraped on the flank counts.
+        float scraped = 0;
+        Vec3 last = car.node().position();
+        Run(6, [&] {
+            if (car.node().up().y < 0.7f) scraped += glm::distance(car.node().position(), last);
+            last = car.node().position();
+        });
+        EXPECT_LT(scraped, 25);
+    }
 }
 
 TEST_P(Handling, FullLockNeverRollsItOver) {

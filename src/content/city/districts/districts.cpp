@@ -1,5 +1,6 @@
 #include "content/city/districts/districts.h"
 
+#include "content/city/layout.h"
 #include "content/city/scenery/streets.h"
 
 namespace sidestreet::content::city {
@@ -74,6 +75,13 @@ void AddOutskirts(SceneryBuilder& scenery, const RoadGraph& graph, const Block& 
 
 Scenery BuildDistricts(const RoadGraph& graph) {
     SceneryBuilder scenery;
+    // Drift levels are driven in figures of eight round a point ahead of their start, on streets and lots alike.
+    constexpr float kDriftAhead = 45; // m
+    constexpr float kDriftReach = 50; // m
+    for (const Pose& spawn : GetCityLayout().level_spawns) {
+        const Vec3 middle = spawn.position + spawn.rotation * kForward * kDriftAhead;
+        scenery.KeepClear({middle.x, middle.z}, kDriftReach);
+    }
     for (const Block& block : graph.blocks)
         (block.use == BlockUse::Outskirts ? AddOutskirts : AddBlock)(scenery, graph, block);
     for (const Vec2& finish : kFinishLines) {

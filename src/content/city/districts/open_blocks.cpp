@@ -62,6 +62,7 @@ void AddLotEntrance(SceneryBuilder& scenery, const Lot& lot) {
     for (const float side : {-0.3f, 0.3f}) scenery.Place(GetProps().floodlight, {{side * lot.width, 0}, {0, 1}});
     for (const float side : {-1.0f, 1.0f}) {
         scenery.Box(Range::Middle, kSteel, {side * kSpan / 2, 0, 0.2f}, {0.45f, 9.5f, 0.45f});
+        scenery.AddSolid(Rectangle({side * kSpan / 2, 0.2f}, Vec2{0.45f}), 0.45f, 9.5f);
         scenery.Draw(Surface::Signs, Range::Middle, kWhite, BadgeUv(Badge::Parking))
             .Box({side * kSpan / 2, 4.5f, 0.2f}, {1.5f, 1.5f, 0.55f}, kFrontFace | kBackFace);
     }
@@ -85,6 +86,13 @@ void PaintDriftRing(SceneryBuilder& scenery, Vec2 middle) {
                     i % 2 == 0 ? kWhitePaint : Color::Hex(0xE0452F));
     }
     PaintStripe(scenery, Arc(middle, kDriftRingRadius, 0, 360), 0, 0.4f, kYellowPaint);
+}
+
+/// The park's trees are old and broad, and stand firm where a street tree would snap.
+void PlantOldTree(SceneryBuilder& scenery, const Prop& kind, const Station& stand, float scale) {
+    Prop tree = kind;
+    if (tree.footing) tree.footing->mass = 0;
+    scenery.Place(tree, stand, scale);
 }
 
 } // namespace
@@ -114,9 +122,8 @@ void AddPark(SceneryBuilder& scenery, const Block& block) {
             if (on_walk || in_pond || !Contains(block.building_line, at) ||
                 DistanceToEdge(block.building_line, at) < kRunOff)
                 continue;
-            scenery.Place(rng.Pick(GetProps().autumn_trees), {at, Bearing(rng.Range(0.0f, 360.0f))},
-                          rng.Range(1.2f, 1.9f));
-            scenery.AddSolid(Rectangle(at, Vec2{0.8f}), 0.8f, 5);
+            PlantOldTree(scenery, rng.Pick(GetProps().autumn_trees), {at, Bearing(rng.Range(0.0f, 360.0f))},
+                         rng.Range(1.2f, 1.9f));
         }
     }
 }

@@ -200,17 +200,46 @@ Prop Palm(Rng& rng, float height, float lean) {
     return {{{Surface::Plain, Range::Middle, trunk.Build()}, {Surface::Frond, Range::Middle, fronds.Build()}}};
 }
 
+Bounds Upright(float width, float height) {
+    return {{-width / 2, 0, -width / 2}, {width / 2, height, width / 2}};
+}
+
+/// A trunk or mast that no car moves.
+Prop Firm(Prop prop, float width, float height) {
+    prop.footing = Footing{.post = Upright(width, height)};
+    return prop;
+}
+
+/// A thin post or trunk that snaps off at its foot, with what it carries: an arm over the road, or a crown.
+Prop Snaps(Prop prop, float width, float height, Bounds top, float mass, float breaking_speed) {
+    const Bounds post = Upright(width, height);
+    prop.footing = Footing{.post = post, .falls = {post, top}, .mass = mass, .breaking_speed = breaking_speed};
+    return prop;
+}
+
+// Closing speeds in m/s. A car that only noses into a post or a young tree is stopped by it.
+constexpr float kPostSnaps = 4;
+constexpr float kTreeSnaps = 7;
+
 } // namespace
 
 const Props& GetProps() {
     static const Props props = [] {
         Rng rng(11);
-        const auto tree = [&](std::uint32_t leaves) { return Tree(rng, Color::Hex(leaves)); };
+        // Street trees are young and slim; a park grows its own, which stand firm.
+        const auto tree = [&](std::uint32_t leaves) {
+            return Snaps(Tree(rng, Color::Hex(leaves)), 0.5f, 5, {{-2.7f, 4, -2.7f}, {2.7f, 9.5f, 2.7f}}, 300,
+                         kTreeSnaps);
+        };
+        const auto palm = [&](float height, float lean) {
+            return Snaps(Palm(rng, height, lean), 0.44f, height,
+                         {{-0.8f, height - 1, lean - 0.8f}, {0.8f, height + 0.5f, lean + 0.8f}}, 180, kTreeSnaps);
+        };
         return Props{
-            .street_lamp = StreetLamp(),
-            .lantern = Lantern(),
-            .traffic_light = TrafficLight(),
-            .floodlight = Floodlight(),
+            .street_lamp = Snaps(StreetLamp(), 0.26f, 8, {{-0.25f, 8, 0}, {0.25f, 9.35f, 3.75f}}, 90, kPostSnaps),
+            .lantern = Snaps(Lantern(), 0.4f, 4.2f, {{-0.42f, 4.2f, -0.42f}, {0.42f, 5.3f, 0.42f}}, 70, kPostSnaps),
+            .traffic_light = Snaps(TrafficLight(), 0.28f, 6, {{0, 5.8f, -0.2f}, {7.8f, 6.7f, 0.4f}}, 120, kPostSnaps),
+            .floodlight = Firm(Floodlight(), 0.6f, 18),
             .bench = Bench(),
             .hydrant_and_bin = HydrantAndBin(),
             .bus_shelter = BusShelter(),
@@ -222,7 +251,7 @@ const Props& GetProps() {
             .bollard = Bollard(),
             .green_trees = {tree(0x6FAE4A), tree(0x579C52), tree(0x8DB846)},
             .autumn_trees = {tree(0xE8A23A), tree(0xD9683A), tree(0x8DB846), tree(0x6FAE4A), tree(0xE3C148)},
-            .palms = {Palm(rng, 9, 0.9f), Palm(rng, 11, 1.6f), Palm(rng, 12.5f, 0.5f)},
+            .palms = {palm(9, 0.9f), palm(11, 1.6f), palm(12.5f, 0.5f)},
         };
     }();
     return props;

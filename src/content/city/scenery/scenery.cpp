@@ -47,8 +47,21 @@ void SceneryBuilder::Ground(Surface surface, Range range, Color color, std::span
 void SceneryBuilder::Place(const Prop& prop, const Station& station, float scale, float height) {
     Pose pose = Station{ToWorld(station.at), ToWorld(station.heading) - frame_.at}.ToPose();
     pose.position.y = height;
+    const Vec2 foot{pose.position.x, pose.position.z};
+    const auto in_clear = [&](const auto& circle) { return glm::distance(foot, circle.first) < circle.second; };
+    if (prop.footing && std::ranges::any_of(clear_, in_clear)) return;
+    if (prop.footing && prop.footing->mass > 0) return loose_props_.push_back({&prop, pose, scale});
+
     for (const Prop::Part& part : prop.parts)
         batches_[{part.surface, part.range}].props.push_back({part.mesh, pose, scale});
+    if (prop.footing) {
+        // Round trunks and square posts alike: the heading does not matter to a square about the foot.
+        const Bounds& post = prop.footing->post;
+        const Vec3 middle = post.center() * scale;
+        const Vec2 side = Vec2{std::max(post.size().x, post.size().z) * scale};
+        const Vec2 foot = station.at + RightOf(station.heading) * middle.x + station.heading * middle.z;
+        AddSolid(Rectangle(foot, side), side.x, post.max.y * scale);
+    }
 }
 
 void SceneryBuilder::AddBulk(Polygon footprint, float height) {
@@ -68,6 +81,8 @@ void SceneryBuilder::EndBlock() {
         if (shapes || !open.props.empty()) block.push_back({key.first, key.second, shapes, std::move(open.props)});
     }
     batches_.clear();
+    scenery_.loose_props.push_back(std::move(loose_props_));
+    loose_props_.clear();
     SetFrame();
 }
 

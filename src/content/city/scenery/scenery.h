@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "content/city/plan/walls.h"
@@ -27,6 +28,15 @@ struct Batch {
     std::vector<Piece> props;
 };
 
+/// What a car meets of a prop, in the prop's own space. A thick trunk or post stands firm; a thin one breaks off at
+/// its foot when a car is going fast enough, and falls.
+struct Footing {
+    Bounds post;               // what stands in the way
+    std::vector<Bounds> falls; // what lies on the road once it is down, `post` included
+    float mass = 0;            // kg; 0 for one that stands firm
+    float breaking_speed = 0;  // m/s of a car's closing speed
+};
+
 /// Something that stands in many places. Its z points the way it faces.
 struct Prop {
     struct Part {
@@ -35,6 +45,14 @@ struct Prop {
         MeshRef mesh;
     };
     std::vector<Part> parts;
+    std::optional<Footing> footing;
+};
+
+/// A prop that a car can knock down: it keeps meshes and a collider of its own.
+struct LooseProp {
+    const Prop* prop = nullptr;
+    Pose pose{};
+    float scale = 1;
 };
 
 /// A mass whose shadow falls on other walls and on cars, not on the ground alone.
@@ -45,6 +63,7 @@ struct Bulk {
 
 struct Scenery {
     std::vector<std::vector<Batch>> blocks;
+    std::vector<std::vector<LooseProp>> loose_props; // block by block
     std::vector<Wall> walls;
     std::vector<Bulk> bulks;
 };
@@ -65,7 +84,9 @@ public:
     void Panel(Surface surface, Range range, const Area& uv, Vec3 base, Vec2 size, Color color = kWhite);
     /// Level ground, with the texture laid by world position so that neighbours join up.
     void Ground(Surface surface, Range range, Color color, std::span<const Triangle> triangles, float height = 0);
+    /// A prop that a car can meet is left out where it would stand in a clear circle, in world space.
     void Place(const Prop& prop, const Station& station, float scale = 1, float height = 0);
+    void KeepClear(Vec2 middle, float radius) { clear_.push_back({middle, radius}); }
 
     void AddBulk(Polygon footprint, float height);
     /// Makes a clockwise outline solid.
@@ -86,6 +107,8 @@ private:
 
     Station frame_;
     std::map<std::pair<Surface, Range>, OpenBatch> batches_;
+    std::vector<LooseProp> loose_props_;
+    std::vector<std::pair<Vec2, float>> clear_;
     Scenery scenery_;
 };
 

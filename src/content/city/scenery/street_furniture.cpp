@@ -71,6 +71,8 @@ void AddDirectionSign(SceneryBuilder& scenery, const Station& place, float half_
     const Station board = place.Shifted(half_width / 2 + 1);
     scenery.SetFrame(board);
     scenery.Box(Range::Middle, kSteel, {half_width / 2, 0, 0}, {0.45f, 8.6f, 0.45f});
+    scenery.AddSolid(Rectangle({half_width / 2, 0}, Vec2{0.45f}), 0.45f, 8.6f);
+    scenery.AddSolid(Rectangle({half_width / 2, 0}, Vec2{0.45f}), 0.45f, 8.6f);
     scenery.Box(Range::Middle, kSteel, {0, 6.9f, 0}, {half_width, 1.7f, 0.25f}, kAllFaces);
     for (const Station& face : {board, board.Reversed()}) {
         const District ahead = DistrictAt(face.heading * 200.0f + RightOf(face.heading));

@@ -11,6 +11,7 @@ constexpr float kSubStep = kStep / Wheel::kSubSteps;
 
 constexpr float kLeastShare = 0.05f;       // of the body's mass
 constexpr float kSteepestGround = 0.3f;    // cosine; anything steeper is a wall
+constexpr float kDeepestLean = 0.7f;       // cosine between ground and car; leaning further, it stands on no tyre
 constexpr float kLightestGround = 0.1f;    // of the car's mass; a wheel rolls through loose debris
 constexpr float kForwardSlipFloor = 4;     // m/s; slips are relative to the ground speed, but to no less than this
 constexpr float kSidewaysSlipFloor = 1;    // m/s
@@ -70,9 +71,11 @@ void Wheel::FindGround(const Body& car, Quat rotation) {
                       (other->dynamic() && other->motion.mass < car.motion.mass * kLightestGround))) {
             return;
         }
-        // A wall stays a wall when the car leans against it, or the tyres would drive up it.
-        const bool wall = std::min(glm::dot(found.normal, up), found.normal.y) < kSteepestGround;
-        if (wall || (ground && found.distance >= nearest.distance)) return;
+        // A wall stays a wall when the car leans against it, or the tyres would drive up it. A car tipped onto its side
+        // touches the ground with its flank and the tyres' shoulders, which neither carry it nor drive it.
+        const bool wall = found.normal.y < kSteepestGround;
+        const bool tipped = glm::dot(found.normal, up) < kDeepestLean;
+        if (wall || tipped || (ground && found.distance >= nearest.distance)) return;
         nearest = found;
         ground = &volume;
     });

@@ -16,6 +16,24 @@ constexpr float kHandbrakeTorque = 1e6f;  // N m
 constexpr float kHoldingTorque = 40'000;  // N m
 constexpr int kMostWeightReduction = 270; // At 300 the car would weigh nothing.
 
+// The foot brake's torques are those of a car of this mass; each car gets them in proportion to the weight that it
+// stops, so that every model pulls up in 35 to 40 m from 100 km/h, as a road car on dry asphalt does.
+constexpr float kBrakedMass = 2900; // kg
+// Reverse is for backing out of a corner: a firm walking pace, and no faster than a road car dares.
+constexpr float kReverseTopSpeed = 8.5f;     // m/s
+constexpr float kReverseAcceleration = 2.8f; // m/s² at most
+
+float BrakeShare(const Car& car) {
+    return car.rig.carRigidBody->mass() / kBrakedMass;
+}
+
+/// The most drive torque in reverse, before it is split between the axles; both wheels of an axle take its share.
+float ReverseTorqueLimit(const Car& car) {
+    const WheelCollider& wheel = *car.rig.RL;
+    const float radius = wheel.settings.radius * std::abs(wheel.node().world_scale().y);
+    return car.rig.carRigidBody->mass() * kReverseAcceleration * radius / 2;
+}
+
 /// Degrees of steering into a slide, for each unit of its strength.
 float CounterSteer(Vec3 velocity) {
     // The divisor would pass through zero for a car sliding backward at 25 m/s.
@@ -64,7 +82,7 @@ Chassis::Steering Chassis::ChooseSteering(const Car& car) const {
 
 void Chassis::Drag(Car& car) const {
     float drag = 0; // N
-    if (car.localVel.z > 2) drag += car.inputs.BrakeValue * 600 * BrakeGain(200);
+    if (car.localVel.z > 2) drag += car.inputs.BrakeValue * 600 * BrakeGain(200) * BrakeShare(car);
     if (car.gearbox.forward() && car.Speed >= 110 / car.gearbox.ratio() && car.localVel.z > kRolling) drag += 20'000;
     if (drag != 0) car.rig.carRigidBody->AddForce(car.node().forward() * -drag);
 }
@@ -74,7 +92,8 @@ void Chassis::Drive(Car& car) const {
     const bool shifting = car.gearbox.Shifting;
     float torque = 0;
     if (!car.gearbox.forward()) {
-        if (car.localVel.z > -15) torque = engine.WHP * kTorquePerOutput;
+        const float limit = ReverseTorqueLimit(car);
+        if (car.localVel.z > -kReverseTopSpeed) torque = std::clamp(engine.WHP * kTorquePerOutput, -limit, limit);
     } else if (car.inputs.ThrottleValue > 0) {
         if (!shifting) engine.AddPitch(engine.WHP / -2000 * 0.01f);
         torque = engine.WHP * kTorquePerOutput;
@@ -100,8 +119,9 @@ void Chassis::Brake(Car& car) const {
         return;
     }
 
-    SetAxleTorques(car.rig, &WheelCollider::brake_torque, inputs.BrakeValue * 2200 * BrakeGain(200),
-                   inputs.BrakeValue * 1000 + handbrake * BrakeGain(100));
+    const float foot = inputs.BrakeValue * BrakeShare(car);
+    SetAxleTorques(car.rig, &WheelCollider::brake_torque, foot * 2200 * BrakeGain(200),
+                   foot * 1000 + handbrake * BrakeGain(100));
     if (gearbox.AutoGearBox && gearbox.gear == Gearbox::kReverse) gearbox.gear = 1;
 }
 
