@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "content/cars/catalogue.h"
@@ -59,6 +61,22 @@ TEST_F(LiveryEditorTest, SlotsStayInStepWithTheCanvas) {
     EXPECT_EQ(Slots().Load(0), second);
     EXPECT_FALSE(SaveBridge::HasKeyOP("CAR_0VinylPos2"));
     EXPECT_EQ(Int("Bank"), 100'000);
+}
+
+TEST_F(LiveryEditorTest, ADamagedVinylIsEditedAsTheCarShowsItAndSavedMended) {
+    Own({"Corso"});
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    Slots().Store(0, {.index = 2, .category = "logos", .position = {0.25f, kNaN}, .scale = 1, .rotation = kNaN});
+    EnterGarage();
+    Tap({"GoCustomization", "GoLiveryEditor"});
+    const Node& shown = Canvas().child(0);
+    const Vec2 place = ui::AnchoredPosition(shown);
+    ASSERT_EQ(place, Vec2(0.25f, 0) * car().livery.size);
+    Tap({"EditVinyl:0", "Back"});
+    EXPECT_EQ(ui::AnchoredPosition(Canvas().child(0)), place);
+    EXPECT_EQ(ui::Rotation(Canvas().child(0)), 0);
+    Tap({"EditVinyl:0", "BuyVinyl"});
+    EXPECT_FALSE(std::isnan(Slots().Load(0).position.y) || std::isnan(SaveBridge::GetFloatOP("CAR_0VinylRot0", 0)));
 }
 
 TEST_F(LiveryEditorTest, AFullCarTakesNoMoreVinylsAndNoCoins) {
