@@ -8,6 +8,7 @@
 #include "apps/driver/pilot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/car/wheel.h"
 #include "game/common/tags.h"
 #include "support/child_process.h"
 
@@ -85,12 +86,14 @@ TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
     const std::string listening = rooms.ReadLine();
     UseServer(static_cast<std::uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1))));
 
-    // Marlowe opens a room, in a red Corso with a spoiler and a vinyl, and a hood and a vinyl that are no more.
+    // Marlowe opens a room, in a red Corso with a spoiler and a vinyl, and a hood and a vinyl that are no more, and a
+    // camber and a neon far beyond any that the garage gives.
     OtherGame marlowe(options.server);
     for (const char* saved : {"string PlayerName Marlowe", "string CAR_0 Corso", "int NewCar 1", "int NewGame 1",
                               "bool tutorialCompleted true", "int RateUsFirstLaunchShown 1", "int CAR_0NewCar 1",
                               "vec3 CAR_0BodyColor 0.75 0 0", "int CAR_0Spoiler 2", "string CAR_0VinylCategory0 logos",
-                              "int CAR_0Hood 9", "string CAR_0VinylCategory1 emojis", "int CAR_0VinylIndex1 9999"}) {
+                              "int CAR_0Hood 9", "string CAR_0VinylCategory1 emojis", "int CAR_0VinylIndex1 9999",
+                              "float CAR_0FrontCamber 1e30", "vec3 CAR_0NeonColor 0 1e30 1"}) {
         marlowe.Do(fmt::format("set {}", saved));
     }
     marlowe.Tap("GoOnline");
@@ -113,6 +116,7 @@ TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
     EXPECT_TRUE((*spoilers)->child(2).active_self());
     const Node& hoods = **std::ranges::find(copy.looks.customize_parts, "Hood", &Node::name);
     EXPECT_TRUE(std::ranges::none_of(hoods.Children(), &Node::active_self)) << "as on Marlowe's own car";
+    EXPECT_EQ(copy.rig.Corners()[0].wheel.camber, 0.5f) << "as far as a wheel leans";
     ASSERT_TRUE(both_until([&] { return marlowe.CarTagged(tags::kNetPlayer)["player_name"] == "Kestrel"; }));
 
     marlowe.Do("type \"race you\"");

@@ -8,6 +8,8 @@
 namespace sidestreet {
 namespace {
 
+constexpr float kBrightestRim = 3; // the length of its colour
+
 float WithinRange(float fitment) {
     return std::isnan(fitment) ? 0 : std::clamp(fitment, -0.5f, 0.5f);
 }
@@ -52,7 +54,8 @@ int Wheel::RimCount() const {
 }
 
 void Wheel::LoadColor(float r, float g, float b) {
-    const Color tint = Color{r, g, b, 1} * 1.4f;
+    // The same on a copy as on its owner's car, however bright the owner's save has it.
+    const Color tint = Color::FromRgb(ClampLength(Vec3{r, g, b}, kBrightestRim)) * 1.4f;
     for (const Node* rim : Rims().Children()) {
         TintRim(*rim, tint);
         for (const Node* piece : rim->Children()) TintRim(*piece, tint);

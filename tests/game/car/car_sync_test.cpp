@@ -1,14 +1,19 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "game/car/combat/body_damage.h"
 #include "game/car/online/car_data_json.h"
 #include "game/car/wheel.h"
 #include "game/common/tags.h"
+#include "game/garage/livery/vinyl_slots.h"
 #include "platform/rooms/rooms.h"
 #include "support/mutation.h"
 #include "support/online_test.h"
@@ -181,6 +186,63 @@ TEST_F(CarSyncTest, ARepeatedRecordReplacesTheLastABadOneChangesNothingAndAStale
     EXPECT_EQ(Paint().g, 0.5f);
     EXPECT_EQ(Copy()->rig.Corners()[0].wheel.camber, 0.25f);
     EXPECT_EQ(Copy()->player_name, "Marlowe");
+}
+
+/// The numbers of a car's looks as they are to be seen: paint, glow, rims, fitment and vinyls.
+std::vector<float> Shown(Car& car) {
+    std::vector<float> shown;
+    const auto add = [&](Color color) { shown.insert(shown.end(), {color.r, color.g, color.b, color.a}); };
+    add(car.livery.livery_canvas->node().At("color").Require<ui::Image>().color);
+    for (const Handle<MeshRenderer>& mesh : car.livery.body_meshes) {
+        mesh->ForMaterialsNamed("Body", [&](const Material& paint) { add(paint.chameleon); });
+        mesh->ForMaterialsNamed("Neon", [&](const Material& neon) { add(neon.neon); });
+    }
+    for (const CarRig::Corner& corner : car.rig.Corners()) {
+        const Node& node = corner.wheel.node();
+        const Vec3 scale = node.local_scale(), place = node.local_position();
+        shown.insert(shown.end(), {scale.x, scale.y, scale.z, place.x, place.y, place.z, node.local_euler().z,
+                                   corner.collider.settings.suspension_distance});
+        corner.visual.At("WHEEL/Rims")
+            .child(0)
+            .Require<MeshRenderer>()
+            .ForMaterialsNamed("Rim", [&](const Material& rim) { add(rim.color); });
+    }
+    for (const Node* vinyl : car.livery.VinylContainer().Children()) {
+        const Vec2 place = ui::AnchoredPosition(*vinyl);
+        shown.insert(shown.end(), {place.x, place.y, vinyl->local_scale().x, ui::Rotation(*vinyl)});
+        add(vinyl->Require<ui::Image>().color);
+    }
+    return shown;
+}
+
+TEST_F(CarSyncTest, ADamagedNumberInTheSaveReachesOthersAsTheOwnerShowsIt) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (const float damaged : {std::numeric_limits<float>::quiet_NaN(), kInfinity, -kInfinity, 1e30f}) {
+        Car& own = OwnCar();
+        const CarKeys keys = own.keys();
+        for (const std::string& key : {keys.BodyColor(), keys.BodyColorChameleon(), keys.NeonColor(),
+                                       keys.WheelColor(CarKeys::kFront), keys.WheelColor(CarKeys::kRear)}) {
+            SaveBridge::SetVector3OP(key, {0.5f, damaged, 0.25f});
+        }
+        for (const std::string_view axle : {CarKeys::kFront, CarKeys::kRear}) {
+            for (const std::string& key : {keys.Radius(axle), keys.Camber(axle), keys.Spacer(axle), keys.Height(axle)})
+                SaveBridge::SetFloatOP(key, damaged);
+        }
+        VinylSlots(keys).Store(0, {.index = 1,
+                                   .category = "logos",
+                                   .position = {0.5f, damaged},
+                                   .scale = damaged,
+                                   .rotation = damaged,
+                                   .color = {damaged, 1, 0}});
+        own.SetUpCar();
+
+        const auto newcomer = Guest();
+        const Called looks = newcomer->Await<Called>();
+        ASSERT_TRUE(CarDataFromJson(looks.argument)) << damaged << ": " << looks.argument;
+        Call("Send_Car_Data_RPC", looks.argument);
+        EXPECT_EQ(Copy()->livery.VinylContainer().child_count(), 1) << damaged;
+        EXPECT_EQ(Shown(*Copy()), Shown(own)) << damaged;
+    }
 }
 
 TEST_F(CarSyncTest, ANewcomerGetsTheLooksThenTheNameEvenFromPhotoMode) {

@@ -1,8 +1,14 @@
+#include <cmath>
+#include <limits>
+#include <set>
+
 #include "content/cars/catalogue.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect.h"
 #include "game/garage/livery/body_surface.h"
 #include "support/garage_test.h"
+#include "support/log_capture.h"
 
 namespace sidestreet {
 namespace {
@@ -55,6 +61,22 @@ TEST_F(LiveryEditorTest, SlotsStayInStepWithTheCanvas) {
     EXPECT_EQ(Slots().Load(0), second);
     EXPECT_FALSE(SaveBridge::HasKeyOP("CAR_0VinylPos2"));
     EXPECT_EQ(Int("Bank"), 100'000);
+}
+
+TEST_F(LiveryEditorTest, ADamagedVinylIsEditedAsTheCarShowsItAndSavedMended) {
+    Own({"Corso"});
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    Slots().Store(0, {.index = 2, .category = "logos", .position = {0.25f, kNaN}, .scale = 1, .rotation = kNaN});
+    EnterGarage();
+    Tap({"GoCustomization", "GoLiveryEditor"});
+    const Node& shown = Canvas().child(0);
+    const Vec2 place = ui::AnchoredPosition(shown);
+    ASSERT_EQ(place, Vec2(0.25f, 0) * car().livery.size);
+    Tap({"EditVinyl:0", "Back"});
+    EXPECT_EQ(ui::AnchoredPosition(Canvas().child(0)), place);
+    EXPECT_EQ(ui::Rotation(Canvas().child(0)), 0);
+    Tap({"EditVinyl:0", "BuyVinyl"});
+    EXPECT_FALSE(std::isnan(Slots().Load(0).position.y) || std::isnan(SaveBridge::GetFloatOP("CAR_0VinylRot0", 0)));
 }
 
 TEST_F(LiveryEditorTest, AFullCarTakesNoMoreVinylsAndNoCoins) {
@@ -153,6 +175,43 @@ TEST_F(LiveryEditorTest, TheCameraHoldsStillWhileAVinylIsInHand) {
     }
     game->Run(1.5);
     EXPECT_LT(glm::distance(HandlePixel(), Vec2{640, 360}), 30) << "the camera settles once the vinyl is let go";
+}
+
+TEST_F(LiveryEditorTest, ItsRaysNameWhatTheyMeetAndADragSaysSoOnlyInTheDetailedLog) {
+    EnterWithVinyls(1);
+    std::set<std::string> body_parts;
+    for (const Handle<MeshRenderer>& mesh : car().livery.body_meshes) {
+        if (&mesh->node() != car().rig.LOD) body_parts.insert(mesh->node().name());
+    }
+    Log::SetThreshold(Log::Level::kInfo);
+    LogCapture log;
+    const auto named = [&] {
+        return std::ranges::count_if(log.lines, [&](auto& line) { return body_parts.contains(line); });
+    };
+    const auto last_hit_names_a_part = [&] {
+        const auto hit = std::ranges::find(log.lines.rbegin(), log.lines.rend(), "LIVERY HIT!");
+        return hit != log.lines.rend() && std::next(hit) != log.lines.rend() && body_parts.contains(*std::next(hit));
+    };
+
+    // The camera's pivot goes to the vinyl, and to where it is let go.
+    Tap({"EditVinyl:0"});
+    game->Run(1.5);
+    EXPECT_TRUE(last_hit_names_a_part());
+    EXPECT_EQ(named(), 1);
+
+    // A drag casts on every step: its lines show only when the log is asked for its details.
+    game->Down("vinyl_controller");
+    game->Run(0.3);
+    EXPECT_EQ(named(), 1);
+    Log::SetThreshold(Log::Level::kDebug);
+    game->Run(0.3);
+    Log::SetThreshold(Log::Level::kInfo);
+    EXPECT_GE(named(), 1 + 12);
+
+    log.lines.clear();
+    game->Up();
+    game->Run(0.1);
+    EXPECT_TRUE(last_hit_names_a_part());
 }
 
 class VinylDragTest : public LiveryEditorTest, public testing::WithParamInterface<int> {};

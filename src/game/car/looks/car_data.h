@@ -20,6 +20,9 @@ struct Data_Converter {
 
 /// The looks of a car as they travel to other players. `Car` takes these names in as its own.
 struct CarRecords {
+    /// No number of a record is larger than this, either way.
+    static constexpr float kLargestNumber = 100'000;
+
     struct part_index {
         std::string part_name;
         int index = 0;

@@ -129,15 +129,17 @@ void Livery::LoadVinyls() {
     for (int slot = 0; slot < CarKeys::kVinylSlots; ++slot) {
         const std::string set_name = SaveBridge::GetStringOP(keys.VinylCategory(slot), "");
         if (set_name.empty()) continue;
-        saved.push_back({.v_index = SaveBridge::GetIntOP(keys.VinylIndex(slot), 0),
-                         .v_category = Vinyls::CategoryOf(set_name),
-                         .v_pos = SaveBridge::GetVector2OP(keys.VinylPos(slot)),
-                         .v_scale = SaveBridge::GetFloatOP(keys.VinylScale(slot), 0),
-                         .v_rot = SaveBridge::GetFloatOP(keys.VinylRot(slot), 0),
-                         .v_mirrored = SaveBridge::GetIntOP(keys.VinylMirrored(slot), 0),
-                         .v_color = Data_Converter::Encode(SaveBridge::GetVector3OP(keys.VinylColor(slot), {}))});
+        saved.push_back(
+            {.v_index = SaveBridge::GetIntOP(keys.VinylIndex(slot), 0),
+             .v_category = Vinyls::CategoryOf(set_name),
+             .v_pos = SoundLook(SaveBridge::GetVector2OP(keys.VinylPos(slot))),
+             .v_scale = SoundLook(SaveBridge::GetFloatOP(keys.VinylScale(slot), 0)),
+             .v_rot = SoundLook(SaveBridge::GetFloatOP(keys.VinylRot(slot), 0)),
+             .v_mirrored = SaveBridge::GetIntOP(keys.VinylMirrored(slot), 0),
+             .v_color = Data_Converter::Encode(SoundLook(SaveBridge::GetVector3OP(keys.VinylColor(slot), {})))});
     }
-    // Others are sent only what this car shows: a vinyl that a stale save names no sprite for stays off both.
+    // Others are sent only what this car shows: a vinyl that a stale save names no sprite for stays off both, and a
+    // damaged number is read alike for both.
     vinyls_data = ShowVinyls(saved);
     car_.looks.carData.value().vinyls = vinyls_data;
 }

@@ -1,5 +1,8 @@
 #include "game/car/looks/saved_looks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/car/car.h"
 #include "game/car/wheel.h"
 #include "game/common/part_info.h"
@@ -8,10 +11,8 @@
 namespace sidestreet {
 namespace {
 
-constexpr float kBrightestRim = 3; // the length of its colour
-
 Vec3 SavedRgb(const std::string& key) {
-    return SaveBridge::GetVector3OP(key, {});
+    return SoundLook(SaveBridge::GetVector3OP(key, {}));
 }
 
 /// The first rim in place of one that does not exist: a negative index would take the wheels off the car.
@@ -21,6 +22,18 @@ int SavedRim(const Car& car, std::string_view axle) {
 }
 
 } // namespace
+
+float SoundLook(float saved) {
+    return std::isnan(saved) ? 0 : std::clamp(saved, -CarRecords::kLargestNumber, CarRecords::kLargestNumber);
+}
+
+Vec2 SoundLook(Vec2 saved) {
+    return {SoundLook(saved.x), SoundLook(saved.y)};
+}
+
+Vec3 SoundLook(Vec3 saved) {
+    return {SoundLook(saved.x), SoundLook(saved.y), SoundLook(saved.z)};
+}
 
 void SavedLooks::WriteStockValues() const {
     const CarKeys keys = car_.keys();
@@ -96,7 +109,7 @@ void SavedLooks::SetMyWheels() {
     for (const bool front : {true, false}) {
         const std::string_view axle = front ? CarKeys::kFront : CarKeys::kRear;
         SetAxleRims(front, SavedRim(car_, axle));
-        SetAxleColor(front, ClampLength(SavedRgb(keys.WheelColor(axle)), kBrightestRim));
+        SetAxleColor(front, SavedRgb(keys.WheelColor(axle)));
     }
     LoadWheelsAdjust();
     SetWheelData();
@@ -104,7 +117,8 @@ void SavedLooks::SetMyWheels() {
 
 void SavedLooks::SetWheelData() {
     const CarKeys keys = car_.keys();
-    const auto saved = [](const std::string& key) { return SaveBridge::GetFloatOP(key, 0); };
+    // The wheels hold these within their range as they show them, and so does a copy with what it is sent.
+    const auto saved = [](const std::string& key) { return SoundLook(SaveBridge::GetFloatOP(key, 0)); };
     carData.value().wheels_data = {.wheels_color = Data_Converter::Encode(SavedRgb(keys.WheelColor(CarKeys::kFront))),
                                    .front_camber = saved(keys.Camber(CarKeys::kFront)),
                                    .front_spacer = saved(keys.Spacer(CarKeys::kFront)),

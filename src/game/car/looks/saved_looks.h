@@ -11,6 +11,12 @@
 
 namespace sidestreet {
 
+/// A number of the saved looks as the car shows it, and so as it sends it to others: not a number reads as 0, as a
+/// missing key does, and none is larger than a looks record carries.
+float SoundLook(float saved);
+Vec2 SoundLook(Vec2 saved);
+Vec3 SoundLook(Vec3 saved);
+
 /// Puts the saved colours, body parts and wheels on the car, and notes them in `carData`.
 class SavedLooks {
 public:

@@ -11,7 +11,6 @@ namespace {
 using Json =
     nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
-constexpr float kLargestNumber = 100'000;
 constexpr int kMostBrackets = 400; // three for each vinyl, and a few
 
 /// `T` when reading, `const T` when writing.
@@ -85,7 +84,7 @@ template <class T>
 bool Read(const Json& json, T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
         const bool number = std::integral<T> ? json.is_number_integer() : json.is_number();
-        if (!number || !(std::abs(json.get<float>()) <= kLargestNumber)) return false;
+        if (!number || !(std::abs(json.get<float>()) <= CarRecords::kLargestNumber)) return false;
         value = json.get<T>();
         return true;
     } else if constexpr (std::same_as<T, std::string>) {

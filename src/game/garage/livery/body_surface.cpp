@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,7 +58,8 @@ void KeepNearer(const MeshRenderer& renderer, Vec2 uv, std::optional<BodyPoint>&
     ForEachPaintedTriangle(renderer, [&](const Triangle& triangle) {
         const std::optional<BodyPoint> point = PointToward(triangle, uv);
         if (!point || (nearest && !(glm::distance(point->pixelUV, uv) < glm::distance(nearest->pixelUV, uv)))) return;
-        nearest = {point->pixelUV, node.ToWorldPoint(point->position), node.rotation() * Normalized(point->normal)};
+        nearest = {point->pixelUV, node.ToWorldPoint(point->position), node.rotation() * Normalized(point->normal),
+                   node.name()};
     });
 }
 
@@ -85,15 +85,15 @@ std::optional<BodyPoint> FindBodyPoint(const Car& car, Vec2 uv) {
     return nearest;
 }
 
-std::optional<BodyPoint> CastOntoBody(Vec3 origin, Vec3 direction) {
+std::optional<BodyPoint> CastOntoBody(Vec3 origin, Vec3 direction, std::string* met) {
     const std::span<const RayHit> hits = Physics::RaycastAll(origin, direction, kRayLength);
+    if (met) *met = hits.empty() ? "" : hits.front().collider->node().name();
     for (const RayHit& hit : hits) {
         if (hit.distance > hits.front().distance + kTrimDepth) break;
         const Node& node = hit.collider->node();
-        Log::Debug("{}", node.name());
         const MeshRenderer* renderer = node.Get<MeshRenderer>();
         if (node.layer() == layers::kCar && renderer && OnPaint(*renderer, hit)) {
-            return BodyPoint{hit.uv, hit.point, hit.normal};
+            return BodyPoint{hit.uv, hit.point, hit.normal, node.name()};
         }
     }
     return std::nullopt;

@@ -172,7 +172,10 @@ void VinylEditor::Drag() {
 void VinylEditor::RaycastLiveryHit() {
     const Node& cam = *menu_.orbit.cam;
     const Vec3 through_handle = cam.rotation() * Vec3{ui::AnchoredPosition(*vinyl_controller), kFocalLength};
-    const std::optional<BodyPoint> hit = CastOntoBody(cam.position(), through_handle);
+    std::string met;
+    const std::optional<BodyPoint> hit = CastOntoBody(cam.position(), through_handle, &met);
+    // Each step of a drag casts, so this is a line for a closer look only, as the angle of a turn is.
+    if (!met.empty()) Log::Debug("{}", met);
     if (!hit) return;
     last_ray_hit_point = hit;
     const Vec2 last_vinyl_pos = hit->pixelUV * menu_.car->livery.size;
@@ -181,6 +184,7 @@ void VinylEditor::RaycastLiveryHit() {
 
 void VinylEditor::RaycastNewVinylPos() {
     if (!last_ray_hit_point) return;
+    Log::Info("{}", last_ray_hit_point->object);
     Log::Info("LIVERY HIT!");
     menu_.orbit.MovePivot(last_ray_hit_point->position - kUp * kPivotDrop);
 }

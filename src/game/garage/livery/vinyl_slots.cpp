@@ -1,5 +1,6 @@
 #include "game/garage/livery/vinyl_slots.h"
 
+#include "game/car/looks/saved_looks.h"
 #include "game/services/save_bridge.h"
 
 namespace sidestreet {
@@ -14,13 +15,14 @@ int VinylSlots::Count() const {
     return count;
 }
 
+// Read as the car reads them, so that the editor shows a damaged vinyl as the car does, and stores it mended.
 SavedVinyl VinylSlots::Load(int slot) const {
     return {.index = SaveBridge::GetIntOP(keys_.VinylIndex(slot), 0),
             .category = SaveBridge::GetStringOP(keys_.VinylCategory(slot), ""),
-            .position = SaveBridge::GetVector2OP(keys_.VinylPos(slot)),
-            .scale = SaveBridge::GetFloatOP(keys_.VinylScale(slot), 0),
-            .rotation = SaveBridge::GetFloatOP(keys_.VinylRot(slot), 0),
-            .color = SaveBridge::GetVector3OP(keys_.VinylColor(slot), {}),
+            .position = SoundLook(SaveBridge::GetVector2OP(keys_.VinylPos(slot))),
+            .scale = SoundLook(SaveBridge::GetFloatOP(keys_.VinylScale(slot), 0)),
+            .rotation = SoundLook(SaveBridge::GetFloatOP(keys_.VinylRot(slot), 0)),
+            .color = SoundLook(SaveBridge::GetVector3OP(keys_.VinylColor(slot), {})),
             .mirrored = SaveBridge::GetIntOP(keys_.VinylMirrored(slot), 0)};
 }
 
