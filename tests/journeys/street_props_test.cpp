@@ -177,7 +177,9 @@ TEST_F(StreetProps, EachStopsACarThatNosesIntoIt) {
             const Run run = DriveInto(place, 2, 4, false);
             EXPECT_FALSE(run.through) << kind << " " << i;
             EXPECT_GT(run.farthest, 1.5f) << kind << " " << i; // it came up to the post, which is 4 m from its middle
-            if (const Breakaway* post = PostAt(place)) EXPECT_FALSE(post->broken()) << kind << " " << i;
+            if (const Breakaway* post = PostAt(place)) {
+                EXPECT_FALSE(post->broken()) << kind << " " << i;
+            }
         }
     }
 }

@@ -106,7 +106,9 @@ TEST_P(Handling, OnlyTyresThatItStandsOnDriveIt) {
             for (const auto& corner : car.rig.Corners()) grounded += corner.collider.grounded();
         });
         EXPECT_EQ(grounded > 0, drives);
-        if (!drives) EXPECT_LT(Shown(car), 3);
+        if (!drives) {
+            EXPECT_LT(Shown(car), 3);
+        }
     }
 }
 
