@@ -131,14 +131,18 @@ private:
 };
 
 /// An item of no size, unless there is one already that needs the same shader and texture.
-void AddSample(const Material& material, DrawLayer layer, Frame& frame) {
+void AddSample(const Material& material, DrawLayer layer, Frame& frame, bool soft = false) {
     const auto alike = [&](const FrameItem& item) {
         return item.layer == layer && item.material->shading == material.shading &&
                item.material->texture == material.texture;
     };
     static const MeshRef kSpeck = Share({.vertices = {Vertex{}}, .indices = {0, 0, 0}});
     if (std::ranges::none_of(frame.items, alike))
-        frame.items.push_back({&kSpeck, {0, 3}, &frame.loose_materials.emplace_back(material), Mat4{1.0f}, layer});
+        frame.items.push_back({.mesh = &kSpeck,
+                               .run = {0, 3},
+                               .material = &frame.loose_materials.emplace_back(material),
+                               .layer = layer,
+                               .soft = soft});
 }
 
 void Sort(std::vector<FrameItem>& items) {
@@ -181,7 +185,8 @@ void Frame::GatherRehearsal() {
         for (const Material& material : renderer.materials) AddSample(material, LayerOf(material), *this);
     });
     World::ForEach<ParticleEffect>([&](const ParticleEffect& effect) {
-        AddSample({.shading = Shading::Blended, .texture = effect.settings.texture}, DrawLayer::Transparent, *this);
+        AddSample({.shading = Shading::Blended, .texture = effect.settings.texture}, DrawLayer::Transparent, *this,
+                  !effect.settings.additive);
     });
     for (const Shading shading : {Shading::Blended, Shading::SunShadow})
         AddSample({.shading = shading}, DrawLayer::Ground, *this);

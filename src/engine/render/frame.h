@@ -28,6 +28,7 @@ struct FrameItem {
     float distance = 0.0f;     // m from the camera
     float screen_share = 0.0f; // its size over the picture's height
     float opacity = 1.0f;
+    bool soft = false; // blurred by nature, like smoke, and so drawn at a lower resolution where that pays
 };
 
 /// What is in view at one moment, in drawing order. It points into what it was gathered from, so draw it at once.

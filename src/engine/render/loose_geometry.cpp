@@ -57,13 +57,14 @@ void AddQuad(Mesh& mesh, const std::array<Vertex, 4>& corners) {
 }
 
 /// An item for the indices from `first` on, if there are any.
-void AddItem(Frame& frame, std::size_t first, Material material, DrawLayer layer, float distance) {
+void AddItem(Frame& frame, std::size_t first, Material material, DrawLayer layer, float distance, bool soft = false) {
     if (frame.loose.indices.size() == first) return;
     frame.items.push_back(
         {.run = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(frame.loose.indices.size() - first)},
          .material = &frame.loose_materials.emplace_back(std::move(material)),
          .layer = layer,
-         .distance = distance});
+         .distance = distance,
+         .soft = soft});
 }
 
 /// From a sprite's middle to its top edge and to its right edge, in the camera's plane.
@@ -105,7 +106,7 @@ void AddToFrame(const ParticleEffect& effect, const Frustum& frustum, Frame& fra
         AddQuad(frame.loose, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     }
     AddItem(frame, first, MaterialOf(settings), DrawLayer::Transparent,
-            glm::distance(effect.node().position(), view.position));
+            glm::distance(effect.node().position(), view.position), !settings.additive);
 }
 
 void AddToFrame(const SkidMarks& marks, const Frustum& frustum, Frame& frame) {

@@ -31,7 +31,7 @@ struct Renderer::Passes {
     void DrawFrame() {
         baker.Refresh(frame, scene.Size().y);
         scene.Bind();
-        world.Draw(frame, frame.lighting.haze);
+        world.Draw(frame, frame.lighting.haze, &scene);
         gpu.Settle();
     }
 

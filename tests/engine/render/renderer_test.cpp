@@ -9,6 +9,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/occlusion.h"
+#include "engine/render/particles.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/window.h"
@@ -197,6 +198,36 @@ TEST_F(RendererTest, CullingBehindBuildingsSavesTrianglesAndChangesNoPixel) {
         EXPECT_TRUE(picture.rgba == whole.rgba) << "view " << view;
     }
     EXPECT_LT(kept, all * 2 / 3);
+}
+
+TEST_F(RendererTest, SmokeIsHiddenByWhatStandsBeforeItAndLeavesNothingWhereItWas) {
+    camera.SetPosition({0, 10, -1});
+    Show({.shading = Shading::Unlit, .color = kRed}).node().SetPosition({0, 10, 0});
+    Show({.shading = Shading::Unlit, .color = kBlue}).node().SetPosition({-1, 10, -0.7f}); // the left half, nearer
+    const Color half_white = kWhite.WithAlpha(0.5f);
+    auto& smoke = World::Create("Smoke", {{0, 10, -0.5f}})
+                      .Add<ParticleEffect>(ParticleSettings{.start_size = 0.4f,
+                                                            .end_size = 0.4f,
+                                                            .variety = 0,
+                                                            .birth_color = half_white,
+                                                            .death_color = half_white});
+    smoke.Emit();
+    Draw();
+    EXPECT_EQ(At({0.4f, 0.5f}), kBlue);
+    EXPECT_NEAR(At({0.6f, 0.5f}).g, 0.5f, 0.05f);
+    EXPECT_EQ(At({0.6f, 0.5f}).r, 1);
+    EXPECT_EQ(At({0.95f, 0.5f}), kRed);
+
+    // Puffs to either side of where it was, so that the part of the picture drawn again spans that place too.
+    smoke.node().SetActive(false);
+    smoke.node().SetActive(true);
+    for (const Vec3 at : {Vec3{0.3f, 10.3f, -0.5f}, Vec3{-0.3f, 9.7f, -0.5f}}) {
+        smoke.node().SetPosition(at);
+        smoke.Emit();
+    }
+    Draw();
+    EXPECT_EQ(At({0.6f, 0.5f}), kRed);
+    EXPECT_NEAR(At({0.8f, 0.8f}).g, 0.5f, 0.05f);
 }
 
 TEST_F(RendererTest, TheShadeMapTakesTheSunFromWhatStandsBelowAShadowsTop) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/target.h"
 
+#include <glm/common.hpp>
+
 namespace sidestreet::gl {
 namespace {
 
@@ -46,6 +48,14 @@ void Target::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_framebuffer_.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.Name());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Target::CopyDepthTo(const Target& to, glm::vec4 area) const {
+    const auto pixels = [&](glm::ivec2 size) { return glm::ivec4{glm::round(area * glm::vec4{size, size})}; };
+    const glm::ivec4 from = pixels(format_.size), into = pixels(to.format_.size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer_.Name());
+    glBlitFramebuffer(from.x, from.y, from.z, from.w, into.x, into.y, into.z, into.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace sidestreet::gl

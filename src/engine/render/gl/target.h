@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/gl/objects.h"
 
@@ -23,6 +24,9 @@ public:
     void Bind() const;
     /// Ends the drawing: blends the samples of a multisampled target into its picture.
     void Resolve() const;
+    /// Scales the depth of `area`, corners in shares of its size, into the same part of `to`, so that what is drawn
+    /// there is hidden by what was drawn here. Neither may be multisampled.
+    void CopyDepthTo(const Target& to, glm::vec4 area) const;
 
     GLuint Picture() const { return picture_.Name(); }
     bool Multisampled() const { return format_.multisampled; }

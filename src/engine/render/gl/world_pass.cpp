@@ -102,11 +102,36 @@ void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
 
+/// Where the loose runs of `items` fall in the picture, as the corners of a rectangle in shares of its size; all of
+/// it for one that comes near the eye, and nothing (a rectangle turned inside out) when none is in view.
+glm::vec4 ShareCovered(const Frame& frame, const Mat4& world_to_clip, const std::vector<const FrameItem*>& items) {
+    constexpr glm::vec4 kAll{0.0f, 0.0f, 1.0f, 1.0f};
+    Vec2 low{1.0f}, high{0.0f};
+    for (const FrameItem* item : items) {
+        if (item->mesh) return kAll;
+        for (std::uint32_t i = item->run.first_index; i < item->run.first_index + item->run.index_count; ++i) {
+            const Vec4 clip = world_to_clip * Vec4{frame.loose.vertices[frame.loose.indices[i]].position, 1.0f};
+            if (clip.w < 0.1f) return kAll;
+            const Vec2 share = Vec2{clip} / clip.w * 0.5f + 0.5f;
+            low = glm::min(low, share);
+            high = glm::max(high, share);
+        }
+    }
+    return {glm::max(low, 0.0f), glm::min(high, 1.0f)};
+}
+
+/// The pixels of a picture of `size` within `share`, and `margin` more on each side, as OpenGL's scissor takes them.
+glm::ivec4 Pixels(glm::vec4 share, glm::ivec2 size, int margin) {
+    const glm::ivec2 low = glm::max(glm::ivec2{glm::floor(Vec2{share} * Vec2{size})} - margin, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2{glm::ceil(Vec2{share.z, share.w} * Vec2{size})} + margin, size);
+    return {low, high - low};
+}
+
 } // namespace
 
-WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu), surfaces_("surface"), sky_("sky") {}
+WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu), surfaces_("surface"), sky_("sky"), copying_("post") {}
 
-void WorldPass::Draw(const Frame& frame, const Color& background) {
+void WorldPass::Draw(const Frame& frame, const Color& background, const Target* scene) {
     world_to_clip_ = frame.view.WorldToClip();
     variants_in_frame_.clear();
     if (!frame.loose.indices.empty()) loose_.Upload(frame.loose, GL_STREAM_DRAW);
@@ -130,7 +155,7 @@ void WorldPass::Draw(const Frame& frame, const Color& background) {
     DrawLayerOf(frame, DrawLayer::Decal);
     DrawLayerOf(frame, DrawLayer::Ground);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    DrawLayerOf(frame, DrawLayer::Transparent);
+    DrawTransparent(frame, scene && !scene->Multisampled() ? scene : nullptr);
 
     glDepthMask(GL_TRUE);
     for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
@@ -139,6 +164,54 @@ void WorldPass::Draw(const Frame& frame, const Color& background) {
 void WorldPass::DrawLayerOf(const Frame& frame, DrawLayer layer) {
     for (const FrameItem& item : std::ranges::equal_range(frame.items, layer, {}, &FrameItem::layer))
         DrawItem(frame, item);
+}
+
+void WorldPass::DrawTransparent(const Frame& frame, const Target* scene) {
+    std::vector<const FrameItem*> soft;
+    for (const FrameItem& item : std::ranges::equal_range(frame.items, DrawLayer::Transparent, {}, &FrameItem::layer)) {
+        if (scene && item.soft) {
+            soft.push_back(&item);
+        } else {
+            DrawItem(frame, item);
+        }
+    }
+    if (!soft.empty()) DrawSoft(frame, *scene, soft);
+}
+
+void WorldPass::DrawSoft(const Frame& frame, const Target& scene, const std::vector<const FrameItem*>& items) {
+    const glm::vec4 covered = ShareCovered(frame, world_to_clip_, items);
+    if (covered.x >= covered.z || covered.y >= covered.w) return;
+    soft_.Shape({.size = glm::max((scene.Size() + 1) / 2, 1), .depth = true});
+    // Only the part that the items cover is cleared and drawn, and a texel more round it, which the lay-over's
+    // filtering reaches; the rest keeps whatever an earlier frame left.
+    const glm::ivec4 drawn = Pixels(covered, soft_.Size(), 2);
+    const glm::vec4 drawn_share =
+        glm::vec4{drawn.x, drawn.y, drawn.x + drawn.z, drawn.y + drawn.w} / glm::vec4{soft_.Size(), soft_.Size()};
+
+    // A quarter of the pixels, each hidden where the scene's nearest of the four it stands for is nearer.
+    gpu_.Settle();
+    scene.CopyDepthTo(soft_, drawn_share);
+    soft_.Bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawn.x, drawn.y, drawn.z, drawn.w);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    variants_in_frame_.clear(); // the haze is spread over the picture's width in pixels
+    for (const FrameItem* item : items) DrawItem(frame, *item);
+    variants_in_frame_.clear();
+    gpu_.Settle();
+
+    // Its colours are multiplied by their coverage already, as the blending wants them.
+    scene.Bind();
+    const glm::ivec4 laid = Pixels(covered, scene.Size(), 2);
+    glScissor(laid.x, laid.y, laid.z, laid.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    copying_.Use("").Set("u_source", static_cast<int>(kSurfaceUnit));
+    gpu_.Bind(kSurfaceUnit, soft_);
+    gpu_.DrawFullScreen();
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void WorldPass::DrawItem(const Frame& frame, const FrameItem& item) {
