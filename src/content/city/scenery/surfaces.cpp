@@ -14,6 +14,9 @@ const Material& MaterialOf(Surface surface) {
         std::vector<Material> list{
             {.name = "Asphalt", .texture = PaintAsphalt()},
             {.name = "Paving", .texture = PaintPaving()},
+            {.name = "Cobbles", .texture = PaintCobbles()},
+            {.name = "Pavers", .texture = PaintPavers()},
+            {.name = "Kerb", .texture = PaintKerb()},
             {.name = "Mottle", .texture = PaintMottle()},
             {.name = "Road paint", .shading = Shading::Decal},
             {.name = "Water", .shading = Shading::Water},
@@ -26,6 +29,7 @@ const Material& MaterialOf(Surface surface) {
             {.name = "Container", .texture = PaintContainer()},
             {.name = "Shop fronts", .texture = PaintShopFronts()},
             {.name = "Signs", .texture = PaintSigns()},
+            {.name = "Roofing", .texture = PaintRoofing()},
         };
         for (int i = 0; i < kFacadeCount; ++i) list.push_back({.name = "Facade", .texture = PaintFacade(Facade{i})});
         return list;
