@@ -154,20 +154,31 @@ void Warehouse(GlowPainter& p, Rng& rng, float lit) {
 struct FacadeStyle {
     FacadeGrid grid;
     void (*paint_bay)(GlowPainter&, Rng&, float lit_chance);
+    FacadeRelief relief; // matched to what `paint_bay` draws
 };
 
 // In the order of `Facade`.
 constexpr FacadeStyle kStyles[kFacadeCount] = {
-    {{8, 3.6f, 3.8f}, CurtainWall}, {{8, 3.6f, 3.7f}, Ribbon},  {{8, 3.2f, 3.7f}, Piers},
-    {{4, 3.0f, 3.2f}, Brick},       {{4, 3.2f, 3.2f}, Stucco},  {{4, 3.1f, 3.5f}, Ashlar},
-    {{4, 4.0f, 3.2f}, Balconies},   {{4, 3.6f, 3.2f}, Seaside}, {{4, 5.0f, 4.4f}, Sheeting},
-    {{4, 4.4f, 4.0f}, Warehouse},
+    {{8, 3.6f, 3.8f}, CurtainWall, {0.05f, 0.4f, 0, 0.25f, 0.16f}}, // glass fins, and the spandrel panels
+    {{8, 3.6f, 3.7f}, Ribbon, {0, 0, 0, 0.31f, 0.35f}},             // bands of wall between the windows
+    {{8, 3.2f, 3.7f}, Piers, {0.37f, 0.55f, 0, 0.24f, 0.2f}},
+    {{4, 3.0f, 3.2f}, Brick, {0.32f, 0.26f, 0.17f, 0.045f, 0.16f}}, // window reveals and stone sills
+    {{4, 3.2f, 3.2f}, Stucco, {0.3f, 0.2f, 0.19f, 0.04f, 0.16f}},
+    {{4, 3.1f, 3.5f}, Ashlar, {0.4f, 0.26f, 0.08f, 0.04f, 0.18f}},
+    {{4, 4.0f, 3.2f}, Balconies, {0.11f, 0.3f, 0.06f, 0.07f, 1.1f}}, // balcony slabs and the walls between them
+    {{4, 3.6f, 3.2f}, Seaside, {0, 0, 0.76f, 0.065f, 0.6f}},         // a brow over every window
+    {{4, 5.0f, 4.4f}, Sheeting, {}},
+    {{4, 4.4f, 4.0f}, Warehouse, {0.4f, 0.3f, 0.16f, 0.05f, 0.14f}}, // brick pilasters and sills
 };
 
 } // namespace
 
 FacadeGrid GridOf(Facade facade) {
     return kStyles[static_cast<int>(facade)].grid;
+}
+
+FacadeRelief ReliefOf(Facade facade) {
+    return kStyles[static_cast<int>(facade)].relief;
 }
 
 TextureRef PaintFacade(Facade facade) {

@@ -121,7 +121,7 @@ TextureRef PaintAsphalt() {
             painter.Rect({0, 300}, {kSize, 2}).Fill(Color::Grey(0.15f, 0.25f));
             for (int i = 0; i < 3; ++i) {
                 Crack(painter, same, {same.Range(0.0f, 512.0f), same.Range(0.0f, 512.0f)}, same.Range(0.0f, 6.3f), 14,
-                      3.5f, Color::Grey(0.1f, 0.5f));
+                      3.5f, Color::Grey(0.1f, 0.36f));
             }
             for (int i = 0; i < 7; ++i) {
                 Crack(painter, same, {same.Range(0.0f, 512.0f), same.Range(0.0f, 512.0f)}, same.Range(0.0f, 6.3f), 9,
