@@ -31,10 +31,10 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
     };
     const auto at = [&](float x, float y, float depth) { return Lift(wall.left + along * x + out * depth, y); };
     // Reveals are darker than the sun alone makes them, as the wall round a window is in the shade of its edges.
-    constexpr float kFront = 1, kReveal = 0.74f, kTop = 1.06f, kUnderside = 0.58f;
+    constexpr float kFront = 1, kReveal = 0.74f, kUnderside = 0.58f;
     const auto face = [&](float shade, Vec2 uv_from, Vec2 uv_to, Vec3 bottom_left, Vec3 top_left, Vec3 top_right,
                           Vec3 bottom_right) {
-        scenery.Draw(SurfaceOf(mass.facade), Range::Near, mass.tint.Shaded(shade), {uv_from, uv_to})
+        scenery.Draw(SurfaceOf(mass.facade), Range::Close, mass.tint.Shaded(shade), {uv_from, uv_to})
             .Quad(bottom_left, top_left, top_right, bottom_right);
     };
     if (relief.pier_width > 0) {
@@ -59,8 +59,6 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
             const float top = bottom + relief.ledge_height * storey;
             face(kFront, uv(0, bottom), uv(length, top), at(0, bottom, d), at(0, top, d), at(length, top, d),
                  at(length, bottom, d));
-            face(kTop, uv(0, top - 0.01f), uv(length, top), at(0, top, d), at(0, top, 0), at(length, top, 0),
-                 at(length, top, d));
             face(kUnderside, uv(0, bottom), uv(length, bottom + 0.01f), at(0, bottom, 0), at(0, bottom, d),
                  at(length, bottom, d), at(length, bottom, 0));
         }
@@ -170,10 +168,10 @@ void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, 
     for (float i = 0; i <= count; ++i) {
         const float x =
             std::clamp(i * width - lot.width / 2, kPilaster.x / 2 - lot.width / 2, lot.width / 2 - kPilaster.x / 2);
-        scenery.Box(Range::Near, stone, {x, 0, -kPilaster.z / 2}, kPilaster, kBackFace | kLeftFace | kRightFace);
+        scenery.Box(Range::Close, stone, {x, 0, -kPilaster.z / 2}, kPilaster, kBackFace | kLeftFace | kRightFace);
     }
-    scenery.Box(Range::Near, stone, {0, kShopFrontHeight - 0.32f, -0.22f}, {lot.width, 0.32f, 0.44f},
-                kBackFace | kTopFace | kBottomFace | kLeftFace | kRightFace);
+    scenery.Box(Range::Close, stone, {0, kShopFrontHeight - 0.32f, -0.22f}, {lot.width, 0.32f, 0.44f},
+                kBackFace | kBottomFace);
     // Its side walls show wherever the neighbour is only a fence.
     scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14}, kLeftFace | kRightFace);
 }

@@ -151,6 +151,17 @@ void Warehouse(GlowPainter& p, Rng& rng, float lit) {
     p.Box({28, 101}, {84, 6}, Color::Hex(0xC9BDA8));
 }
 
+/// What the weather leaves on a wall: soot gathered at the foot of the storey, and streaks where rain runs off the
+/// sills.
+void Weather(GlowPainter& p, Rng& rng) {
+    p.Box({0, 92}, {128, 36}, Fade(92, 128, kClear, Shadow(0.1f)));
+    for (int streaks = rng.Range(0, 4); streaks > 0; --streaks) {
+        const float top = rng.Range(96.0f, 108.0f);
+        p.Box({rng.Range(8.0f, 116.0f), top}, {rng.Range(2.0f, 6.0f), 128 - top},
+              Fade(top, 128, Shadow(rng.Range(0.08f, 0.16f)), kClear));
+    }
+}
+
 struct FacadeStyle {
     FacadeGrid grid;
     void (*paint_bay)(GlowPainter&, Rng&, float lit_chance);
@@ -185,11 +196,16 @@ TextureRef PaintFacade(Facade facade) {
     return GlowingTexture(kTextureSize, kTextureSize, true, [facade](GlowPainter& p) {
         const FacadeStyle& style = kStyles[static_cast<int>(facade)];
         Rng rng(40 + static_cast<int>(facade));
+        Rng weather(90 + static_cast<int>(facade));
+        const bool weathers = facade != Facade::CurtainWall && facade != Facade::Sheeting; // glass, and its own rust
         const float cell = static_cast<float>(kTextureSize / style.grid.cells);
         for (int row = 0; row < style.grid.cells; ++row) {
             const float lit_chance = row % 3 == 1 ? 0.4f : 0.08f; // people work late a floor at a time
             for (int column = 0; column < style.grid.cells; ++column) {
-                p.Cell(Vec2{column, row} * cell, kBay, cell / kBay.x, [&] { style.paint_bay(p, rng, lit_chance); });
+                p.Cell(Vec2{column, row} * cell, kBay, cell / kBay.x, [&] {
+                    style.paint_bay(p, rng, lit_chance);
+                    if (weathers) Weather(p, weather);
+                });
             }
         }
     });
