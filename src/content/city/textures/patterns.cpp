@@ -116,16 +116,16 @@ TextureRef PaintAsphalt() {
                         {kSize, kSize});
         Wrapped(painter, [&, seed = rng.Next()] {
             Rng same(seed); // the same marks in every copy
-            // A strip laid afresh, and the seams of the tar that sealed old cracks.
-            painter.Rect({0, 300}, {kSize, 110}).Fill(Color::Grey(0.3f, 0.07f));
-            painter.Rect({0, 300}, {kSize, 2}).Fill(Color::Grey(0.15f, 0.25f));
+            // A patch laid afresh over a trench, and the seams of the tar that sealed old cracks.
+            painter.Rect({140, 300}, {190, 96}).Fill(Color::Grey(0.3f, 0.08f));
+            painter.Rect({140, 300}, {190, 96}).Stroke(Color::Grey(0.15f, 0.22f), 2);
             for (int i = 0; i < 3; ++i) {
                 Crack(painter, same, {same.Range(0.0f, 512.0f), same.Range(0.0f, 512.0f)}, same.Range(0.0f, 6.3f), 14,
                       3.5f, Color::Grey(0.1f, 0.36f));
             }
-            for (int i = 0; i < 7; ++i) {
+            for (int i = 0; i < 6; ++i) {
                 Crack(painter, same, {same.Range(0.0f, 512.0f), same.Range(0.0f, 512.0f)}, same.Range(0.0f, 6.3f), 9,
-                      1.2f, Color::Grey(0.12f, 0.55f));
+                      1.2f, Color::Grey(0.12f, 0.42f));
             }
         });
         Bitmap bitmap = painter.ToBitmap();
