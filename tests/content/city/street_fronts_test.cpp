@@ -97,23 +97,6 @@ TEST(StreetFronts, FollowTheLotsStreetAndSpareTowers) {
     EXPECT_EQ(Find(block, SurfaceOf(Facade::CurtainWall), Range::Close), nullptr);
 }
 
-TEST(StreetFronts, FlatRoofsAreCoveredAndTextured) {
-    const std::vector<Batch> block = BuildBlock(
-        [](SceneryBuilder& scenery) { AddMass(scenery, UpperFloors({.width = 20}, 12, 3, Facade::Ribbon, kWhite)); });
-    const Mesh* roof = Find(block, Surface::Roofing, Range::Far);
-    ASSERT_TRUE(roof);
-    float area = 0;
-    for (size_t i = 0; i < roof->indices.size(); i += 3) {
-        const Vec3 a = roof->vertices[roof->indices[i]].position;
-        const Vec3 b = roof->vertices[roof->indices[i + 1]].position;
-        const Vec3 c = roof->vertices[roof->indices[i + 2]].position;
-        area += glm::length(glm::cross(b - a, c - a)) / 2;
-    }
-    EXPECT_NEAR(area, 20 * 12, 0.1f);
-    EXPECT_NE(roof->vertices[0].uv, roof->vertices[1].uv);
-    EXPECT_NE(MaterialOf(Surface::Roofing).texture, nullptr);
-}
-
 TEST(StreetFronts, KerbstonesKeepTheirLengthAlongEveryStreet) {
     constexpr float kTwoStones = 1.8f; // m: one repeat of the kerb's texture along v
     const RoadGraph& graph = GetRoadGraph();

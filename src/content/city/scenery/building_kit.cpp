@@ -118,9 +118,11 @@ void AddStoreys(SceneryBuilder& scenery, const Polygon& outline, const Mass& mas
             AddRelief(scenery, mass, {left, right, first_cell, span.x});
         first_cell.x += span.x;
     }
-    std::vector<Triangle> roof;
-    for (size_t i = 2; i < outline.size(); ++i) roof.push_back({outline[0], outline[i - 1], outline[i]});
-    scenery.Ground(Surface::Roofing, range, Color::Grey(0.52f), roof, mass.Top());
+    // Plain, as nobody sees a flat roof from the street: a texture of its own would cost a draw in every block.
+    MeshBuilder& roof = scenery.Draw(Surface::Plain, range, Color::Grey(0.42f));
+    for (size_t i = 2; i < outline.size(); ++i) {
+        roof.Triangle(Lift(outline[0], mass.Top()), Lift(outline[i - 1], mass.Top()), Lift(outline[i], mass.Top()));
+    }
     scenery.AddBulk(outline, mass.Top());
 }
 

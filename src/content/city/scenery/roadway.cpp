@@ -17,7 +17,7 @@ Color PavingOf(District district) {
         case District::Downtown:
             return Color::Hex(0xB4B2B2);
         case District::OldQuarter:
-            return Color::Hex(0xC8B4A0);
+            return Color::Hex(0xCCAE94);
         case District::Docks:
             return Color::Hex(0x9C9A94);
         case District::Waterfront:

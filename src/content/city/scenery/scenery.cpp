@@ -12,8 +12,6 @@ float MetresPerRepeat(Surface ground) {
         case Surface::Cobbles:
         case Surface::Pavers:
             return 4;
-        case Surface::Roofing:
-            return 9;
         default:
             return 22;
     }

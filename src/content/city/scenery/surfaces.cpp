@@ -29,7 +29,6 @@ const Material& MaterialOf(Surface surface) {
             {.name = "Container", .texture = PaintContainer()},
             {.name = "Shop fronts", .texture = PaintShopFronts()},
             {.name = "Signs", .texture = PaintSigns()},
-            {.name = "Roofing", .texture = PaintRoofing()},
         };
         for (int i = 0; i < kFacadeCount; ++i) list.push_back({.name = "Facade", .texture = PaintFacade(Facade{i})});
         return list;

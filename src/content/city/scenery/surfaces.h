@@ -24,7 +24,6 @@ enum class Surface {
     Container,
     ShopFronts,
     Signs,
-    Roofing,
     FirstFacade,
 };
 

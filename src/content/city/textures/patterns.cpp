@@ -148,7 +148,7 @@ TextureRef PaintCobbles() {
     const auto paint = [] {
         constexpr float kRow = 16;
         Rng rng(8);
-        Painter painter(256, 256, Color::Grey(0.42f));
+        Painter painter(256, 256, Color::Grey(0.5f));
         for (float y = 0; y < 256; y += kRow) {
             // Every row is cut to the width of the texture, so that it tiles.
             const int stones = rng.Range(11, 14);
@@ -156,7 +156,7 @@ TextureRef PaintCobbles() {
             const float shift = rng.Range(0.0f, width);
             for (int i = -1; i < stones; ++i) {
                 const float x = shift + i * width + rng.Range(-1.5f, 1.5f);
-                const Color tone = Color::Grey(rng.Range(0.68f, 0.98f)) * Color{1, 0.98f, rng.Range(0.9f, 1.0f), 1};
+                const Color tone = Color::Grey(rng.Range(0.76f, 1.0f)) * Color{1, 0.97f, rng.Range(0.88f, 0.98f), 1};
                 painter.Save().Translate({x, y});
                 Stone(painter, {1.5f, 1.5f}, {width - 3, kRow - 3}, 4.5f, tone);
                 painter.Ellipse({width * 0.35f, kRow * 0.32f}, {width * 0.22f, kRow * 0.12f})
@@ -247,33 +247,6 @@ TextureRef PaintRoofTiles() {
         }
         Bitmap bitmap = painter.ToBitmap();
         Grit(bitmap, rng, 9000, 0.12f);
-        return bitmap;
-    };
-    return Texture::Painted(256, 256, paint, {.repeat = true});
-}
-
-TextureRef PaintRoofing() {
-    const auto paint = [] {
-        constexpr int kSize = 256;
-        constexpr float kSheet = 64; // texels between the welded seams of the felt
-        Rng rng(31);
-        Painter painter(kSize, kSize);
-        painter.Picture(Noise(kSize, 0.8f, {{4, 0.06f}, {32, 0.05f}, {256, 0.06f}}), {}, {kSize, kSize});
-        for (float x = 0; x < kSize; x += kSheet) {
-            painter.Rect({x, 0}, {3, kSize}).Fill(Color::Grey(1, 0.3f));
-            painter.Rect({x + 3, 0}, {2, kSize}).Fill(Shadow(0.3f));
-        }
-        Wrapped(painter, [&, seed = rng.Next()] {
-            Rng same(seed);
-            for (int i = 0; i < 3; ++i) { // where rain stood in puddles and dried
-                painter
-                    .Ellipse({same.Range(0.0f, 256.0f), same.Range(0.0f, 256.0f)},
-                             {same.Range(14.0f, 34.0f), same.Range(10.0f, 24.0f)})
-                    .Fill(Color::Grey(0.25f, 0.12f));
-            }
-        });
-        Bitmap bitmap = painter.ToBitmap();
-        Grit(bitmap, rng, 14000, 0.2f);
         return bitmap;
     };
     return Texture::Painted(256, 256, paint, {.repeat = true});

@@ -18,8 +18,7 @@ TextureRef PaintKerb();
 TextureRef PaintMottle();
 /// Rows of clay tiles, the eaves at the bottom.
 TextureRef PaintRoofTiles();
-/// Felt and grit on a flat roof.
-TextureRef PaintRoofing();
+
 /// A light stripe and a dark one.
 TextureRef PaintStripes();
 /// The long side of a shipping container; a fifth at each end is blank, to serve for unlettered faces.
