@@ -107,8 +107,8 @@ TEST(StreetFronts, KerbstonesKeepTheirLengthAlongEveryStreet) {
             BuildBlock([&](SceneryBuilder& scenery) { AddRoadway(scenery, graph, way, District::Downtown); });
         const Mesh* kerb = Find(block, Surface::Kerb, Range::Far);
         ASSERT_TRUE(kerb);
-        // The foot of the kerb's face, where u is 0, runs along the kerb line itself.
-        const auto on_foot = [&](std::uint32_t i) { return kerb->vertices[i].uv.x < 1e-4f; };
+        // The foot of the kerb's face, a quarter of the way across its texture, runs along the kerb line itself.
+        const auto on_foot = [&](std::uint32_t i) { return std::abs(kerb->vertices[i].uv.x - 0.25f) < 1e-4f; };
         for (size_t t = 0; t < kerb->indices.size(); t += 3) {
             for (int corner = 0; corner < 3; ++corner) {
                 const std::uint32_t from = kerb->indices[t + corner];

@@ -42,8 +42,9 @@ Surface PavementOf(District district) {
 
 void AddPavement(SceneryBuilder& scenery, const std::vector<KerbPoint>& points, District district) {
     constexpr float kTwoKerbstones = 1.8f; // m along the kerb
-    constexpr float kFaceShare = 0.3f;     // of the kerb texture across, the rest being its top
-    float along = 0;                       // m, so that the joints keep their spacing round a corner
+    constexpr float kFace = 0.25f;         // of the kerb texture across, after the gutter
+    constexpr float kTop = 0.5f;
+    float along = 0; // m, so that the joints keep their spacing round a corner
     for (size_t i = 1; i < points.size(); ++i) {
         const Station& a = points[i - 1].kerb;
         const Station& b = points[i].kerb;
@@ -56,9 +57,9 @@ void AddPavement(SceneryBuilder& scenery, const std::vector<KerbPoint>& points, 
         const auto kerb = [&](float from, float to) {
             return Area{{from, along / kTwoKerbstones}, {to, next / kTwoKerbstones}};
         };
-        band(Surface::Mottle, kAsphalt.Shaded(0.9f), {-kGutterWidth, 0}, {0, -kGutterDepth}, {{}, {0.02f, 0.5f}});
-        band(Surface::Kerb, kConcrete, {0, -kGutterDepth}, {0.03f, 0}, kerb(0, kFaceShare));
-        band(Surface::Kerb, kCream, {0.03f, 0}, {kKerbWidth, 0}, kerb(kFaceShare, 1));
+        band(Surface::Kerb, kAsphalt.Shaded(0.9f), {-kGutterWidth, 0}, {0, -kGutterDepth}, kerb(0, kFace));
+        band(Surface::Kerb, kConcrete, {0, -kGutterDepth}, {0.03f, 0}, kerb(kFace, kTop));
+        band(Surface::Kerb, kCream, {0.03f, 0}, {kKerbWidth, 0}, kerb(kTop, 1));
         const Polygon slab{a.Offset(kKerbWidth), b.Offset(kKerbWidth), points[i].wall, points[i - 1].wall};
         scenery.Ground(PavementOf(district), Range::Far, PavingOf(district), Triangulate(slab));
         along = next;

@@ -197,19 +197,25 @@ TextureRef PaintPavers() {
 
 TextureRef PaintKerb() {
     const auto paint = [] {
-        constexpr float kStone = 64; // texels along the kerb, which is v
-        constexpr float kArris = 38; // the rounded edge between the face, toward u 0, and the top
+        constexpr float kStone = 64;  // texels along the kerb, which is v
+        constexpr float kGutter = 32; // from u 0: the gutter's channel
+        constexpr float kTop = 64;    // the face lies in between, and the top beyond
+        constexpr float kArris = 66;  // the rounded edge between them
         Rng rng(21);
         Painter painter(128, 128, Color::Grey(0.45f));
+        painter.Picture(Noise(128, 0.86f, {{4, 0.05f}, {32, 0.05f}, {128, 0.05f}}), {}, {128, 128});
+        painter.Rect({kGutter - 9, 0}, {9, 128})
+            .Fill(Paint::Linear({kGutter - 9, 0}, {kGutter, 0}, {{0, kClear}, {1, Shadow(0.3f)}}));
+        for (float y = 0; y < 128; y += kStone / 2) painter.Rect({0, y}, {kGutter, 1.5f}).Fill(Shadow(0.22f));
         for (float y = 0; y < 128; y += kStone) {
             const Color tone = Color::Grey(rng.Range(0.84f, 1.0f));
-            painter.Rect({0, y + 1.5f}, {128, kStone - 3})
-                .Fill(Paint::Linear({0, 0}, {128, 0},
+            painter.Rect({kGutter, y + 1.5f}, {128 - kGutter, kStone - 3})
+                .Fill(Paint::Linear({kGutter, 0}, {128, 0},
                                     {{0, tone.Shaded(0.62f)},
-                                     {0.22f, tone.Shaded(0.9f)},
-                                     {kArris / 128, tone.Shaded(1.12f)},
-                                     {0.4f, tone},
-                                     {0.97f, tone.Shaded(0.94f)},
+                                     {0.3f, tone.Shaded(0.9f)},
+                                     {(kArris - kGutter) / (128 - kGutter), tone.Shaded(1.12f)},
+                                     {(kTop + 6 - kGutter) / (128 - kGutter), tone},
+                                     {0.96f, tone.Shaded(0.94f)},
                                      {1, tone.Shaded(0.7f)}}));
             if (rng.Chance(0.7f)) { // chipped by a wheel, long ago
                 painter.Ellipse({kArris, y + rng.Range(12.0f, kStone - 12)}, {4, rng.Range(4.0f, 9.0f)})

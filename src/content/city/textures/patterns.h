@@ -12,7 +12,8 @@ TextureRef PaintPaving();
 TextureRef PaintCobbles();
 /// Brick pavers, laid in pairs that turn from one to the next.
 TextureRef PaintPavers();
-/// Two kerbstones along u; v runs from the pavement's edge down to the gutter.
+/// Two kerbstones along v; across, from u 0, the gutter's channel, the kerb's face from a quarter and its top from a
+/// half.
 TextureRef PaintKerb();
 /// Soft mottling for grass, sand and concrete.
 TextureRef PaintMottle();
