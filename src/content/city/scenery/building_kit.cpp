@@ -40,9 +40,10 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
     if (relief.pier_width > 0) {
         const float half = relief.pier_width * bay / 2;
         const float d = relief.pier_depth;
-        for (float i = 0; i <= wall.bays; ++i) {
-            const float from = std::max(0.0f, i * bay - half);
-            const float to = std::min(length, i * bay + half);
+        // None at the ends, where the neighbour's wall would hide one side of it.
+        for (float i = 1; i < wall.bays; ++i) {
+            const float from = i * bay - half;
+            const float to = i * bay + half;
             const float top = mass.Top();
             face(kFront, uv(from, mass.base), uv(to, top), at(from, mass.base, d), at(from, top, d), at(to, top, d),
                  at(to, mass.base, d));
