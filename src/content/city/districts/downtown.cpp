@@ -30,7 +30,7 @@ void AddPodium(SceneryBuilder& scenery, const Lot& lot) {
     const int storeys = lot.corner ? rng.Range(3, 7) : rng.Chance(0.2f) ? rng.Range(7, 11) : rng.Range(2, 6);
     const Mass mass = UpperFloors(lot, rng.Range(14.0f, 17.0f), storeys, cladding.facade, Color::Hex(cladding.tint));
     const bool shops = rng.Chance(0.55f);
-    AddGroundFloor(scenery, lot, shops ? Premises::Shop : Premises::Lobby, 0.15f);
+    AddGroundFloor(scenery, lot, shops ? Premises::Shop : Premises::Lobby, 0.3f);
     AddMass(scenery, mass);
     AddCornice(scenery, mass, cladding.facade == Facade::CurtainWall ? kSteel : mass.tint.Shaded(0.9f), 0.9f);
     scenery.Box(Range::Near, kSteel, {0, kShopFrontHeight - 0.1f, -0.5f}, {lot.width, 0.35f, 1},

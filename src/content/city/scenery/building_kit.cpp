@@ -5,7 +5,66 @@
 namespace sidestreet::content::city {
 namespace {
 
-constexpr float kLongestCorner = 21; // m
+constexpr float kLongestCorner = 21;     // m
+constexpr int kMostStoreysInRelief = 14; // above that a building is a tower, seen from too far for it to tell
+
+/// The wall from `left` to `right`, as a street sees it.
+struct Frontage {
+    Vec2 left, right;
+    Vec2 first_cell; // of the facade texture, at the wall's bottom left
+    float bays;
+};
+
+/// Piers and ledges on a wall, textured as the wall is behind them, so that the windows sit back in it.
+void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) {
+    const FacadeRelief relief = ReliefOf(mass.facade);
+    const FacadeGrid grid = GridOf(mass.facade);
+    const float cells = static_cast<float>(grid.cells);
+    const float length = glm::distance(wall.left, wall.right);
+    const Vec2 along = (wall.right - wall.left) / length;
+    const Vec2 out = RightOf(along); // toward the street
+    const float bay = length / wall.bays;
+    const float storey = (mass.Top() - mass.base) / static_cast<float>(mass.storeys);
+    // The facade's uv at `x` m along the wall and `y` m above the street.
+    const auto uv = [&](float x, float y) {
+        return (wall.first_cell + Vec2{x / bay, (y - mass.base) / storey}) / cells;
+    };
+    const auto at = [&](float x, float y, float depth) { return Lift(wall.left + along * x + out * depth, y); };
+    // Reveals are darker than the sun alone makes them, as the wall round a window is in the shade of its edges.
+    constexpr float kFront = 1, kReveal = 0.74f, kUnderside = 0.58f;
+    const auto face = [&](float shade, Vec2 uv_from, Vec2 uv_to, Vec3 bottom_left, Vec3 top_left, Vec3 top_right,
+                          Vec3 bottom_right) {
+        scenery.Draw(SurfaceOf(mass.facade), Range::Close, mass.tint.Shaded(shade), {uv_from, uv_to})
+            .Quad(bottom_left, top_left, top_right, bottom_right);
+    };
+    if (relief.pier_width > 0) {
+        const float half = relief.pier_width * bay / 2;
+        const float d = relief.pier_depth;
+        // None at the ends, where the neighbour's wall would hide one side of it.
+        for (float i = 1; i < wall.bays; ++i) {
+            const float from = i * bay - half;
+            const float to = i * bay + half;
+            const float top = mass.Top();
+            face(kFront, uv(from, mass.base), uv(to, top), at(from, mass.base, d), at(from, top, d), at(to, top, d),
+                 at(to, mass.base, d));
+            face(kReveal, uv(from, mass.base), uv(from + d, top), at(from, mass.base, 0), at(from, top, 0),
+                 at(from, top, d), at(from, mass.base, d));
+            face(kReveal, uv(to - d, mass.base), uv(to, top), at(to, mass.base, d), at(to, top, d), at(to, top, 0),
+                 at(to, mass.base, 0));
+        }
+    }
+    if (relief.ledge_height > 0) {
+        const float d = relief.ledge_depth;
+        for (int level = 0; level < mass.storeys; ++level) {
+            const float bottom = mass.base + (static_cast<float>(level) + relief.ledge_from) * storey;
+            const float top = bottom + relief.ledge_height * storey;
+            face(kFront, uv(0, bottom), uv(length, top), at(0, bottom, d), at(0, top, d), at(length, top, d),
+                 at(length, bottom, d));
+            face(kUnderside, uv(0, bottom), uv(length, bottom + 0.01f), at(0, bottom, 0), at(0, bottom, d),
+                 at(length, bottom, d), at(length, bottom, 0));
+        }
+    }
+}
 
 void AddAwning(SceneryBuilder& scenery, float middle, float width, Color color) {
     constexpr float kStripes = 7; // pairs
@@ -54,8 +113,13 @@ void AddStoreys(SceneryBuilder& scenery, const Polygon& outline, const Mass& mas
         const Vec2 span{std::max(1.0f, std::round(glm::distance(left, right) / grid.bay)), mass.storeys};
         scenery.Draw(SurfaceOf(mass.facade), range, mass.tint, {first_cell / cells, (first_cell + span) / cells})
             .Quad(Lift(left, mass.base), Lift(left, mass.Top()), Lift(right, mass.Top()), Lift(right, mass.base));
+        // In a lot's frame the street lies toward -z; the other walls face neighbours and yards.
+        const bool street_side = RightOf(Normalized(right - left)).y < -0.7f;
+        if (street_side && mass.storeys <= kMostStoreysInRelief)
+            AddRelief(scenery, mass, {left, right, first_cell, span.x});
         first_cell.x += span.x;
     }
+    // Plain, as nobody sees a flat roof from the street: a texture of its own would cost a draw in every block.
     MeshBuilder& roof = scenery.Draw(Surface::Plain, range, Color::Grey(0.42f));
     for (size_t i = 2; i < outline.size(); ++i) {
         roof.Triangle(Lift(outline[0], mass.Top()), Lift(outline[i - 1], mass.Top()), Lift(outline[i], mass.Top()));
@@ -101,6 +165,16 @@ void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, 
         if (premises == Premises::Shop && scenery.rng.Chance(awning_chance))
             AddAwning(scenery, middle, width * 0.92f, front.color);
     }
+    // Pilasters between the fronts and a cornice over them, so that the windows sit back in the wall.
+    constexpr Vec3 kPilaster{0.42f, kShopFrontHeight, 0.32f};
+    const Color stone = kCream.Shaded(0.9f);
+    for (float i = 0; i <= count; ++i) {
+        const float x =
+            std::clamp(i * width - lot.width / 2, kPilaster.x / 2 - lot.width / 2, lot.width / 2 - kPilaster.x / 2);
+        scenery.Box(Range::Close, stone, {x, 0, -kPilaster.z / 2}, kPilaster, kBackFace | kLeftFace | kRightFace);
+    }
+    scenery.Box(Range::Close, stone, {0, kShopFrontHeight - 0.32f, -0.22f}, {lot.width, 0.32f, 0.44f},
+                kBackFace | kBottomFace);
     // Its side walls show wherever the neighbour is only a fence.
     scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14}, kLeftFace | kRightFace);
 }

@@ -17,29 +17,52 @@ Color PavingOf(District district) {
         case District::Downtown:
             return Color::Hex(0xB4B2B2);
         case District::OldQuarter:
-            return Color::Hex(0xC2A48C);
+            return Color::Hex(0xCCAE94);
         case District::Docks:
             return Color::Hex(0x9C9A94);
         case District::Waterfront:
             break;
     }
-    return Color::Hex(0xE3CDB4);
+    return Color::Hex(0xE8CDB8);
+}
+
+/// Granite flags downtown, setts in the old quarter, concrete at the docks and brick pavers by the sea.
+Surface PavementOf(District district) {
+    switch (district) {
+        case District::OldQuarter:
+            return Surface::Cobbles;
+        case District::Waterfront:
+            return Surface::Pavers;
+        case District::Downtown:
+        case District::Docks:
+            break;
+    }
+    return Surface::Paving;
 }
 
 void AddPavement(SceneryBuilder& scenery, const std::vector<KerbPoint>& points, District district) {
+    constexpr float kTwoKerbstones = 1.8f; // m along the kerb
+    constexpr float kFace = 0.25f;         // of the kerb texture across, after the gutter
+    constexpr float kTop = 0.5f;
+    float along = 0; // m, so that the joints keep their spacing round a corner
     for (size_t i = 1; i < points.size(); ++i) {
         const Station& a = points[i - 1].kerb;
         const Station& b = points[i].kerb;
-        const auto band = [&](Color color, Vec2 from, Vec2 to) { // each as (offset, height)
-            scenery.Draw(Surface::Mottle, Range::Far, color, {{}, {0.02f, 0.5f}})
+        const float next = along + glm::distance(a.at, b.at);
+        const auto band = [&](Surface surface, Color color, Vec2 from, Vec2 to, Area uv) { // (offset, height)
+            scenery.Draw(surface, Range::Far, color, uv)
                 .Quad(Lift(a.Offset(from.x), from.y), Lift(b.Offset(from.x), from.y), Lift(b.Offset(to.x), to.y),
                       Lift(a.Offset(to.x), to.y));
         };
-        band(kAsphalt.Shaded(0.9f), {-kGutterWidth, 0}, {0, -kGutterDepth});
-        band(kConcrete, {0, -kGutterDepth}, {0.03f, 0});
-        band(kCream, {0.03f, 0}, {kKerbWidth, 0});
+        const auto kerb = [&](float from, float to) {
+            return Area{{from, along / kTwoKerbstones}, {to, next / kTwoKerbstones}};
+        };
+        band(Surface::Kerb, kAsphalt.Shaded(0.9f), {-kGutterWidth, 0}, {0, -kGutterDepth}, kerb(0, kFace));
+        band(Surface::Kerb, kConcrete, {0, -kGutterDepth}, {0.03f, 0}, kerb(kFace, kTop));
+        band(Surface::Kerb, kCream, {0.03f, 0}, {kKerbWidth, 0}, kerb(kTop, 1));
         const Polygon slab{a.Offset(kKerbWidth), b.Offset(kKerbWidth), points[i].wall, points[i - 1].wall};
-        scenery.Ground(Surface::Paving, Range::Far, PavingOf(district), Triangulate(slab));
+        scenery.Ground(PavementOf(district), Range::Far, PavingOf(district), Triangulate(slab));
+        along = next;
     }
 }
 

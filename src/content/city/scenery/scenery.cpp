@@ -4,7 +4,17 @@ namespace sidestreet::content::city {
 namespace {
 
 float MetresPerRepeat(Surface ground) {
-    return ground == Surface::Asphalt ? 14.0f : ground == Surface::Paving ? 6.0f : 22.0f;
+    switch (ground) {
+        case Surface::Asphalt:
+            return 14;
+        case Surface::Paving:
+            return 6;
+        case Surface::Cobbles:
+        case Surface::Pavers:
+            return 4;
+        default:
+            return 22;
+    }
 }
 
 } // namespace

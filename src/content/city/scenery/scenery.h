@@ -12,7 +12,7 @@
 namespace sidestreet::content::city {
 
 /// From how many metres away a thing is drawn.
-enum class Range { Near = 170, Middle = 330, Far = 620, Horizon = 5000 };
+enum class Range { Close = 75, Near = 170, Middle = 330, Far = 620, Horizon = 5000 };
 
 struct Piece {
     MeshRef mesh;

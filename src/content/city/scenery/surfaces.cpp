@@ -14,6 +14,9 @@ const Material& MaterialOf(Surface surface) {
         std::vector<Material> list{
             {.name = "Asphalt", .texture = PaintAsphalt()},
             {.name = "Paving", .texture = PaintPaving()},
+            {.name = "Cobbles", .texture = PaintCobbles()},
+            {.name = "Pavers", .texture = PaintPavers()},
+            {.name = "Kerb", .texture = PaintKerb()},
             {.name = "Mottle", .texture = PaintMottle()},
             {.name = "Road paint", .shading = Shading::Decal},
             {.name = "Water", .shading = Shading::Water},

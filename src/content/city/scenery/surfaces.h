@@ -9,6 +9,9 @@ namespace sidestreet::content::city {
 enum class Surface {
     Asphalt,
     Paving,
+    Cobbles,
+    Pavers,
+    Kerb,
     Mottle,
     RoadPaint,
     Water,

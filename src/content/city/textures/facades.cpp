@@ -151,17 +151,35 @@ void Warehouse(GlowPainter& p, Rng& rng, float lit) {
     p.Box({28, 101}, {84, 6}, Color::Hex(0xC9BDA8));
 }
 
+/// What the weather leaves on a wall: soot gathered at the foot of the storey, and streaks where rain runs off the
+/// sills.
+void Weather(GlowPainter& p, Rng& rng) {
+    p.Box({0, 92}, {128, 36}, Fade(92, 128, kClear, Shadow(0.1f)));
+    for (int streaks = rng.Range(0, 4); streaks > 0; --streaks) {
+        const float top = rng.Range(96.0f, 108.0f);
+        p.Box({rng.Range(8.0f, 116.0f), top}, {rng.Range(2.0f, 6.0f), 128 - top},
+              Fade(top, 128, Shadow(rng.Range(0.08f, 0.16f)), kClear));
+    }
+}
+
 struct FacadeStyle {
     FacadeGrid grid;
     void (*paint_bay)(GlowPainter&, Rng&, float lit_chance);
+    FacadeRelief relief; // matched to what `paint_bay` draws
 };
 
 // In the order of `Facade`.
 constexpr FacadeStyle kStyles[kFacadeCount] = {
-    {{8, 3.6f, 3.8f}, CurtainWall}, {{8, 3.6f, 3.7f}, Ribbon},  {{8, 3.2f, 3.7f}, Piers},
-    {{4, 3.0f, 3.2f}, Brick},       {{4, 3.2f, 3.2f}, Stucco},  {{4, 3.1f, 3.5f}, Ashlar},
-    {{4, 4.0f, 3.2f}, Balconies},   {{4, 3.6f, 3.2f}, Seaside}, {{4, 5.0f, 4.4f}, Sheeting},
-    {{4, 4.4f, 4.0f}, Warehouse},
+    {{8, 3.6f, 3.8f}, CurtainWall, {0.05f, 0.4f, 0, 0.25f, 0.16f}}, // glass fins, and the spandrel panels
+    {{8, 3.6f, 3.7f}, Ribbon, {0, 0, 0, 0.31f, 0.35f}},             // bands of wall between the windows
+    {{8, 3.2f, 3.7f}, Piers, {0.37f, 0.55f, 0, 0.24f, 0.2f}},
+    {{4, 3.0f, 3.2f}, Brick, {0.32f, 0.26f, 0.17f, 0.045f, 0.16f}}, // window reveals and stone sills
+    {{4, 3.2f, 3.2f}, Stucco, {0.3f, 0.2f, 0.19f, 0.04f, 0.16f}},
+    {{4, 3.1f, 3.5f}, Ashlar, {0.4f, 0.26f, 0.08f, 0.04f, 0.18f}},
+    {{4, 4.0f, 3.2f}, Balconies, {0.11f, 0.3f, 0.06f, 0.07f, 1.1f}}, // balcony slabs and the walls between them
+    {{4, 3.6f, 3.2f}, Seaside, {0, 0, 0.76f, 0.065f, 0.6f}},         // a brow over every window
+    {{4, 5.0f, 4.4f}, Sheeting, {}},
+    {{4, 4.4f, 4.0f}, Warehouse, {0.4f, 0.3f, 0.16f, 0.05f, 0.14f}}, // brick pilasters and sills
 };
 
 } // namespace
@@ -170,15 +188,24 @@ FacadeGrid GridOf(Facade facade) {
     return kStyles[static_cast<int>(facade)].grid;
 }
 
+FacadeRelief ReliefOf(Facade facade) {
+    return kStyles[static_cast<int>(facade)].relief;
+}
+
 TextureRef PaintFacade(Facade facade) {
     return GlowingTexture(kTextureSize, kTextureSize, true, [facade](GlowPainter& p) {
         const FacadeStyle& style = kStyles[static_cast<int>(facade)];
         Rng rng(40 + static_cast<int>(facade));
+        Rng weather(90 + static_cast<int>(facade));
+        const bool weathers = facade != Facade::CurtainWall && facade != Facade::Sheeting; // glass, and its own rust
         const float cell = static_cast<float>(kTextureSize / style.grid.cells);
         for (int row = 0; row < style.grid.cells; ++row) {
             const float lit_chance = row % 3 == 1 ? 0.4f : 0.08f; // people work late a floor at a time
             for (int column = 0; column < style.grid.cells; ++column) {
-                p.Cell(Vec2{column, row} * cell, kBay, cell / kBay.x, [&] { style.paint_bay(p, rng, lit_chance); });
+                p.Cell(Vec2{column, row} * cell, kBay, cell / kBay.x, [&] {
+                    style.paint_bay(p, rng, lit_chance);
+                    if (weathers) Weather(p, weather);
+                });
             }
         }
     });

@@ -14,7 +14,18 @@ struct FacadeGrid {
     float storey; // m
 };
 
+/// What stands out of the wall, where the painting has wall and not window: piers between the bays and a ledge along
+/// each storey. Shares are of a bay across and of a storey up from its floor.
+struct FacadeRelief {
+    float pier_width = 0; // centred on the joint between two bays; 0 for none
+    float pier_depth = 0; // m
+    float ledge_from = 0;
+    float ledge_height = 0; // 0 for none
+    float ledge_depth = 0;  // m
+};
+
 FacadeGrid GridOf(Facade facade);
+FacadeRelief ReliefOf(Facade facade);
 TextureRef PaintFacade(Facade facade);
 
 } // namespace sidestreet::content::city

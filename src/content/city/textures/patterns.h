@@ -6,10 +6,20 @@
 namespace sidestreet::content::city {
 
 TextureRef PaintAsphalt();
+/// Square flags, for pavements of granite or concrete.
 TextureRef PaintPaving();
+/// Rounded setts in rows.
+TextureRef PaintCobbles();
+/// Brick pavers, laid in pairs that turn from one to the next.
+TextureRef PaintPavers();
+/// Two kerbstones along v; across, from u 0, the gutter's channel, the kerb's face from a quarter and its top from a
+/// half.
+TextureRef PaintKerb();
 /// Soft mottling for grass, sand and concrete.
 TextureRef PaintMottle();
+/// Rows of clay tiles, the eaves at the bottom.
 TextureRef PaintRoofTiles();
+
 /// A light stripe and a dark one.
 TextureRef PaintStripes();
 /// The long side of a shipping container; a fifth at each end is blank, to serve for unlettered faces.
