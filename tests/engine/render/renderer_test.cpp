@@ -221,7 +221,7 @@ TEST_F(RendererTest, SmokeIsHiddenByWhatStandsBeforeItAndLeavesNothingWhereItWas
     // Puffs to either side of where it was, so that the part of the picture drawn again spans that place too.
     smoke.node().SetActive(false);
     smoke.node().SetActive(true);
-    for (const Vec3 at : {Vec3{0.3f, 10.3f, -0.5f}, Vec3{-0.3f, 9.7f, -0.5f}}) {
+    for (const Vec3& at : {Vec3{0.3f, 10.3f, -0.5f}, Vec3{-0.3f, 9.7f, -0.5f}}) {
         smoke.node().SetPosition(at);
         smoke.Emit();
     }
