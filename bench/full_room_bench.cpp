@@ -12,6 +12,7 @@
 #include "game/services/save_bridge.h"
 #include "platform/rooms/room_server.h"
 #include "platform/rooms/server_link.h"
+#include "session.h"
 
 namespace sidestreet {
 namespace {
@@ -68,10 +69,7 @@ void MeasureFullRoom(benchmark::State& state, const std::string& folder) {
     Driver game({.data_folder = folder,
                  .server = "127.0.0.1:" + std::to_string(server->Port()),
                  .date = ParseDate("2027-01-31T12:00")});
-    SaveBridge::SetStringOP("CAR_0", "Pip");
-    SaveBridge::SetStringOP("PlayerName", "bench");
-    SaveBridge::SetBoolOP("tutorialCompleted", true);
-    for (const char* key : {"NewCar", "NewQualitySettings", "RateUsFirstLaunchShown"}) SaveBridge::SetIntOP(key, 1);
+    PrepareOnlinePlayer();
     SaveBridge::SetIntOP("QualitySettings", 0);
     for (const char* control : {"GoOnline", "CreateRoom", "ShowHideChat", "ShowHideChat"}) TapWhenThere(game, control);
     game.Run(2);

@@ -12,6 +12,8 @@
 #include "game/services/save_bridge.h"
 #include "platform/rooms/protocol.h"
 #include "platform/rooms/room_server.h"
+#include "session.h"
+#include "support/largest_room.h"
 
 namespace sidestreet {
 namespace {
@@ -53,20 +55,6 @@ public:
     }
 
 private:
-    static CreateRoom LargestRoom(size_t number) {
-        const auto longest = [](std::string text) {
-            text.resize(kMaxName, '.');
-            return text;
-        };
-        CreateRoom request{longest("room " + std::to_string(number)), {}};
-        for (size_t i = 0; i < kMaxProperties; ++i) {
-            const std::string key(1, static_cast<char>('a' + i));
-            request.options.properties[longest(key)] = longest("value");
-            request.options.listed_properties.push_back(longest(key));
-        }
-        return request;
-    }
-
     static void Send(ENetPeer* peer, const ToServer& message) {
         const Bytes bytes = Encode(message);
         enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
@@ -90,10 +78,7 @@ void LobbyListing(benchmark::State& state) {
         Driver game({.data_folder = folder,
                      .server = "127.0.0.1:" + std::to_string(server->Port()),
                      .date = ParseDate("2027-01-31T12:00")});
-        SaveBridge::SetStringOP("CAR_0", "Pip");
-        SaveBridge::SetStringOP("PlayerName", "bench");
-        SaveBridge::SetBoolOP("tutorialCompleted", true);
-        for (const char* key : {"NewCar", "NewQualitySettings", "RateUsFirstLaunchShown"}) SaveBridge::SetIntOP(key, 1);
+        PrepareOnlinePlayer();
         const auto clear_way = [&] {
             for (const char* in_the_way : {"CloseAd", "Dismiss"}) {
                 if (game.Reachable(in_the_way)) game.Tap(in_the_way);

@@ -31,6 +31,13 @@ Session::Session(bool realtime)
     SaveBridge::SetIntOP("RateUsFirstLaunchShown", 1);
 }
 
+void PrepareOnlinePlayer() {
+    SaveBridge::SetStringOP("CAR_0", "Pip");
+    SaveBridge::SetStringOP("PlayerName", "bench");
+    SaveBridge::SetBoolOP(keys::kTutorialCompleted, true);
+    for (const char* key : {"NewCar", "NewQualitySettings", "RateUsFirstLaunchShown"}) SaveBridge::SetIntOP(key, 1);
+}
+
 void Session::Await(std::string_view scene) {
     if (!game.RunUntil([&] { return World::SceneName() == scene; }, 10))
         throw std::runtime_error("the scene is still " + World::SceneName());

@@ -20,6 +20,10 @@ struct TemporaryFolder {
     std::string path;
 };
 
+/// The save of a player named "bench" who owns a Pip, is past the tutorial and has been asked the first questions; for
+/// a game of its own, such as one that meets a room server.
+void PrepareOnlinePlayer();
+
 /// The game of a player who owns one car and is past the tutorial, on a save that goes with it.
 class Session {
 public:

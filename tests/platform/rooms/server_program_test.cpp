@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "support/child_process.h"
+#include "support/largest_room.h"
 #include "support/room_peer.h"
 
 namespace sidestreet::platform::protocol {
@@ -82,20 +83,6 @@ private:
 };
 
 /// The largest listing a room may have: every name and property as long as it may be.
-CreateRoom LargestRoom(size_t number) {
-    const auto longest = [&](std::string text) {
-        text.resize(kMaxName, '.');
-        return text;
-    };
-    CreateRoom request{longest("room " + std::to_string(number)), {}};
-    for (size_t i = 0; i < kMaxProperties; ++i) {
-        const std::string key(1, static_cast<char>('a' + i));
-        request.options.properties[longest(key)] = longest("value");
-        request.options.listed_properties.push_back(longest(key));
-    }
-    return request;
-}
-
 TEST(RoomServerProgram, ALobbyHearsOfEveryRoomHoweverManyThereAre) {
     const ServerProgram server;
     Crowd crowd(server.port, 1500, LargestRoom);
