@@ -77,6 +77,45 @@ TEST_F(DriftLevel, TheRatingOfferAndTheLevelsOwnPopupTakeTurns) {
     EXPECT_TRUE(how_to_drift.active());
 }
 
+// Pausing leaves game time running, so a level can end behind the pause screen, whose ad would stay up beside the
+// result as if it were a second prize.
+TEST_F(DriftLevel, ItsEndClosesThePauseScreenAndItsAd) {
+    SaveBridge::SetIntOP("RemovedAds", 0);
+    SaveBridge::SetIntOP("lastOpenLevel", 1);
+    StartLevel();
+    for (const bool win : {false, true}) {
+        CloseAd();
+        ASSERT_TRUE(game->RunUntil([&] { return game->Text("titleText") == "GO"; }, 15));
+        const Levels::GameLevelContorller& run = *hud().gameLevelContorller;
+        if (win) {
+            const Node& spawn = *run.PlayerSpawn();
+            Pilot pilot(*game);
+            while (run.Score() < run.CurrentLevel()->pointsToWin && run.SecondsToEndLevel > 1) {
+                pilot.DriftAround(spawn.position() + spawn.forward() * 45.0f);
+            }
+        } else {
+            ASSERT_TRUE(game->RunUntil([&] { return run.SecondsToEndLevel <= 2; }, 70));
+        }
+        game->Tap("Pause");
+        game->Run(0.2);
+        ASSERT_TRUE(CloseAd());
+        ASSERT_NE(game->Text("rectangle_name"), "") << "the pause screen shows its ad";
+
+        const Node& popup = win ? *run.gameLevelUi->winPopup : *hud().results.engine_popup;
+        ASSERT_TRUE(game->RunUntil([&] { return popup.active(); }, 4)) << "won " << win;
+        game->Run(0.5);
+        EXPECT_EQ(game->Text("rectangle_name"), "") << "won " << win;
+        EXPECT_EQ(game->Text("pause_title"), "") << "won " << win;
+        EXPECT_EQ(content::LevelLadder().PlayerWonCurrentLevel(), win);
+        if (!win) {
+            game->Tap("EngineNO");
+            game->Run(0.5);
+            game->Tap("RestartLevelBtnClickHandler");
+            game->Run(0.5);
+        }
+    }
+}
+
 class PhoneDriftLevel : public DriftLevel {
 protected:
     PhoneDriftLevel() : DriftLevel(Os::kAndroid) {}

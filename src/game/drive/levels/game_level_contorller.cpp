@@ -78,12 +78,20 @@ Routine GameLevelContorller::LevelTimer() {
 }
 
 void GameLevelContorller::OnWin() {
+    EndPause();
     levelsSo->SetPlayerWonCurrentLevel(true);
     gameLevelUi->ShowWinPopup(CurrentLevel()->coinsReward, CurrentLevel()->prize);
 }
 
 void GameLevelContorller::OnLose() {
+    EndPause();
     gameLevelUi->ShowLosePopup();
+}
+
+// A pause holds no game time, so the run can end behind the pause screen. Its result takes the pause screen's place,
+// with the ad that the pause screen shows beside it, which would otherwise stand next to the result like another prize.
+void GameLevelContorller::EndPause() {
+    if (gameplayUi->pause.paused) gameplayUi->pause.Continue();
 }
 
 void GameLevelContorller::GoToMenu() {

@@ -39,6 +39,7 @@ private:
     Routine LevelTimer();
     void OnWin();
     void OnLose();
+    void EndPause();
 
     bool released_ = false;
 };
