@@ -115,16 +115,18 @@ protected:
         bool through = false; // the car's middle went where the post stands
         float speed_past = 0; // m/s as it did
         float farthest = 0;   // m that the car's middle came, out of the run-up
+        bool snapped = false;
+        float spin_after = 0; // rad/s of the car, in the step in which the post snapped
     };
 
     /// Sets the car on the nearest lane, `run_up` metres short of the prop and at `speed`, and holds the throttle.
-    Run DriveInto(Vec3 prop, float speed, float run_up = 7, bool throttle = true) {
+    Run DriveInto(Vec3 prop, float speed, float run_up = 7, bool throttle = true, float aside_by = 0) {
         const auto& lanes = content::GetCityLayout().lane_points;
         const auto nearest = std::ranges::min_element(lanes, {}, [&](const content::LanePoint& lane) {
             return glm::distance(Flatten(lane.pose.position), Flatten(prop));
         });
         const Vec2 toward = glm::normalize(Flatten(prop) - Flatten(nearest->pose.position));
-        const Vec2 start = Flatten(prop) - toward * run_up;
+        const Vec2 start = Flatten(prop) - toward * run_up + Vec2{toward.y, -toward.x} * aside_by;
         Car& racer = car();
         racer.node().SetPosition({start.x, content::kOriginHeight, start.y});
         racer.node().SetRotation(Euler(0, glm::degrees(std::atan2(toward.x, toward.y)), 0));
@@ -133,11 +135,16 @@ protected:
         racer.gearbox.gear = 3; // as a driver at this speed would be, or first gear's top-speed drag holds the car
 
         Run run;
+        const Breakaway* post = PostAt(prop);
         game->SetKey(Key::kW, throttle);
         for (int step = 0; step < 90; ++step) {
             game->Frame();
             const Vec2 from_start = Flatten(racer.node().position()) - start;
             const float along = glm::dot(from_start, toward);
+            if (!run.snapped && post && post->broken()) {
+                run.snapped = true;
+                run.spin_after = glm::length(racer.rig.carRigidBody->angular_velocity());
+            }
             const float aside = std::abs(from_start.x * toward.y - from_start.y * toward.x);
             run.farthest = std::max(run.farthest, along);
             if (along > run_up && aside < 0.6f && !run.through) {
@@ -220,6 +227,26 @@ TEST_F(StreetProps, ThinOnesSnapOffAtSpeedAndTheCarDrivesOn) {
             const Node& fallen = *PostAt(place)->fallen();
             EXPECT_TRUE(fallen.up().y < 0.9f || glm::distance(fallen.position(), place) > 2) << kind << " " << i;
             EXPECT_LT(glm::distance(fallen.position(), place), 40) << kind << " " << i;
+        }
+    }
+}
+
+TEST_F(StreetProps, ACornerThatClipsOneAtSpeedIsNotSentSpinning) {
+    const Props& props = GetProps();
+    const std::pair<const char*, std::vector<Vec3>> kinds[] = {
+        {"palm", Placed(props.palms, true)},
+        {"street lamp", Placed(std::span(&props.street_lamp, 1), true)},
+        {"traffic light", Placed(std::span(&props.traffic_light, 1), true)},
+    };
+    for (const auto& [kind, places] : kinds) {
+        for (size_t i = 0; i < 3; ++i) {
+            for (const float aside : {-0.75f, 0.75f}) {
+                const Run run = DriveInto(places[(2 * i + 1) * places.size() / 6], 40, 12, true, aside);
+                // A post that stood firm would swing it round at 6 to 15 rad/s, and a car that spins at speed trips
+                // over its own tyres.
+                ASSERT_TRUE(run.snapped) << kind << " " << i << " " << aside;
+                EXPECT_LT(run.spin_after, 1.5f) << kind << " " << i << " " << aside;
+            }
         }
     }
 }

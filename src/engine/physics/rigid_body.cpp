@@ -64,6 +64,10 @@ void RigidBody::SetAngularVelocity(Vec3 velocity) {
     if (!kinematic() && IsFinite(velocity)) body_->motion.spin = velocity;
 }
 
+Vec3 RigidBody::angular_velocity_before_contacts() const {
+    return body_->before_contacts.spin;
+}
+
 void RigidBody::Stop() {
     if (kinematic()) return;
     body_->motion.velocity = body_->motion.spin = {};

@@ -39,6 +39,8 @@ public:
     void SetVelocity(Vec3 velocity);
     Vec3 angular_velocity() const; // rad/s
     void SetAngularVelocity(Vec3 velocity);
+    /// The spin it took into the last step's contacts, before they turned it.
+    Vec3 angular_velocity_before_contacts() const;
     /// Brings a moving body to rest where it is: no velocity, no spin, and its wheels stop turning.
     void Stop();
 

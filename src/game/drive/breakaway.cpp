@@ -47,6 +47,8 @@ void Breakaway::OnContact(const Contact& contact) {
     const float share = mass / (mass + car->mass());
     const float kept = closing * (1 - share) - glm::dot(car->velocity(), across);
     car->SetVelocity(car->velocity() + across * std::max(kept, 0.0f));
+    // Nor the spin that the blow gave it: a corner that clips a firm post at speed is thrown round, up and over.
+    car->SetAngularVelocity(glm::mix(car->angular_velocity_before_contacts(), car->angular_velocity(), share));
     Fall(car->velocity());
 }
 
