@@ -31,7 +31,12 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
     };
     const auto at = [&](float x, float y, float depth) { return Lift(wall.left + along * x + out * depth, y); };
     // Reveals are darker than the sun alone makes them, as the wall round a window is in the shade of its edges.
-    constexpr float kFront = 1, kReveal = 0.74f, kUnderside = 0.58f;
+    constexpr float kFront = 1, kReveal = 0.86f, kUnderside = 0.76f;
+    // The sides of the piers and the undersides of the ledges splay back to the wall by this share of their depth.
+    // A face at right angles to the wall is seen edge on from the street, thinner than a pixel, and breaks up into a
+    // dashed dark line; splayed, it always turns a little of itself to the street. Every face carries the painting
+    // of the wall that it stands over, so that what shows of it matches what it hides.
+    constexpr float kSplay = 0.4f;
     const auto face = [&](float shade, Vec2 uv_from, Vec2 uv_to, Vec3 bottom_left, Vec3 top_left, Vec3 top_right,
                           Vec3 bottom_right) {
         scenery.Draw(SurfaceOf(mass.facade), Range::Close, mass.tint.Shaded(shade), {uv_from, uv_to})
@@ -40,6 +45,7 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
     if (relief.pier_width > 0) {
         const float half = relief.pier_width * bay / 2;
         const float d = relief.pier_depth;
+        const float splay = kSplay * d;
         // None at the ends, where the neighbour's wall would hide one side of it.
         for (float i = 1; i < wall.bays; ++i) {
             const float from = i * bay - half;
@@ -47,10 +53,10 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
             const float top = mass.Top();
             face(kFront, uv(from, mass.base), uv(to, top), at(from, mass.base, d), at(from, top, d), at(to, top, d),
                  at(to, mass.base, d));
-            face(kReveal, uv(from, mass.base), uv(from + d, top), at(from, mass.base, 0), at(from, top, 0),
-                 at(from, top, d), at(from, mass.base, d));
-            face(kReveal, uv(to - d, mass.base), uv(to, top), at(to, mass.base, d), at(to, top, d), at(to, top, 0),
-                 at(to, mass.base, 0));
+            face(kReveal, uv(from - splay, mass.base), uv(from, top), at(from - splay, mass.base, 0),
+                 at(from - splay, top, 0), at(from, top, d), at(from, mass.base, d));
+            face(kReveal, uv(to, mass.base), uv(to + splay, top), at(to, mass.base, d), at(to, top, d),
+                 at(to + splay, top, 0), at(to + splay, mass.base, 0));
         }
     }
     if (relief.ledge_height > 0) {
@@ -60,8 +66,11 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
             const float top = bottom + relief.ledge_height * storey;
             face(kFront, uv(0, bottom), uv(length, top), at(0, bottom, d), at(0, top, d), at(length, top, d),
                  at(length, bottom, d));
-            face(kUnderside, uv(0, bottom), uv(length, bottom + 0.01f), at(0, bottom, 0), at(0, bottom, d),
-                 at(length, bottom, d), at(length, bottom, 0));
+            // One on the foot of the wall stands on what is below, a shop's cornice or a roof, and shows no underside.
+            const float foot = bottom - kSplay * d;
+            if (foot < mass.base) continue;
+            face(kUnderside, uv(0, foot), uv(length, bottom), at(0, foot, 0), at(0, bottom, d), at(length, bottom, d),
+                 at(length, foot, 0));
         }
     }
 }
