@@ -86,6 +86,27 @@ TEST(StreetFronts, StandOutOfTheWallAndCarryItsPaintingOn) {
     }
 }
 
+TEST(StreetFronts, ShopFramesTurnNoEdgeToTheStreet) {
+    for (const float width : {9.0f, 13.0f, 26.0f}) {
+        SCOPED_TRACE(width);
+        const std::vector<Batch> block =
+            BuildBlock([&](SceneryBuilder& scenery) { AddGroundFloor(scenery, {.width = width}, Premises::Shop); });
+        const Mesh* frame = Find(block, Surface::Plain, Range::Close);
+        ASSERT_TRUE(frame);
+        bool sideways = false, level = false;
+        for (const Vertex& vertex : frame->vertices) {
+            const Vec3 normal = Normalized(vertex.normal);
+            sideways |= std::abs(normal.x) > 0.5f;
+            level |= normal.y < -0.5f;
+            EXPECT_LT(normal.z, -0.3f) << "a face turns its edge to the street";
+            EXPECT_LE(vertex.position.z, 0.001f) << "the frame stands behind the shop fronts";
+            EXPECT_LE(std::abs(vertex.position.x), width / 2 + 0.001f) << "the frame reaches into the next lot";
+        }
+        EXPECT_TRUE(sideways) << "pilasters";
+        EXPECT_TRUE(level) << "the cornice's underside";
+    }
+}
+
 TEST(StreetFronts, FollowTheLotsStreetAndSpareTowers) {
     const std::vector<Batch> block = BuildBlock([](SceneryBuilder& scenery) {
         AddMass(scenery, {{0, 20}, {30, 30}, 0, 30, Facade::CurtainWall, kWhite});

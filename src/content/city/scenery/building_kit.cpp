@@ -174,16 +174,28 @@ void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, 
         if (premises == Premises::Shop && scenery.rng.Chance(awning_chance))
             AddAwning(scenery, middle, width * 0.92f, front.color);
     }
-    // Pilasters between the fronts and a cornice over them, so that the windows sit back in the wall.
-    constexpr Vec3 kPilaster{0.42f, kShopFrontHeight, 0.32f};
+    // Pilasters between the fronts and a cornice over them, so that the windows sit back in the wall. Their sides and
+    // the cornice's underside splay back to the wall, as the street fronts' relief does, so that none is seen edge on.
+    constexpr float kPilaster = 0.42f, kPilasterDepth = 0.32f, kPilasterSplay = 0.13f;
+    constexpr float kCorniceDepth = 0.44f, kCorniceFront = 0.23f, kCorniceSplay = 0.18f;
     const Color stone = kCream.Shaded(0.9f);
+    MeshBuilder& relief = scenery.Draw(Surface::Plain, Range::Close, stone);
     for (float i = 0; i <= count; ++i) {
-        const float x =
-            std::clamp(i * width - lot.width / 2, kPilaster.x / 2 - lot.width / 2, lot.width / 2 - kPilaster.x / 2);
-        scenery.Box(Range::Close, stone, {x, 0, -kPilaster.z / 2}, kPilaster, kBackFace | kLeftFace | kRightFace);
+        const float edge = lot.width / 2 - kPilaster / 2 - kPilasterSplay;
+        const float x = std::clamp(i * width - lot.width / 2, -edge, edge);
+        const float left = x - kPilaster / 2, right = x + kPilaster / 2;
+        const float z = -kPilasterDepth;
+        constexpr float kTop = kShopFrontHeight;
+        relief.Quad({left, 0, z}, {left, kTop, z}, {right, kTop, z}, {right, 0, z});
+        relief.Quad({left - kPilasterSplay, 0, 0}, {left - kPilasterSplay, kTop, 0}, {left, kTop, z}, {left, 0, z});
+        relief.Quad({right, 0, z}, {right, kTop, z}, {right + kPilasterSplay, kTop, 0}, {right + kPilasterSplay, 0, 0});
     }
-    scenery.Box(Range::Close, stone, {0, kShopFrontHeight - 0.32f, -0.22f}, {lot.width, 0.32f, 0.44f},
-                kBackFace | kBottomFace);
+    const float half = lot.width / 2;
+    const float bottom = kShopFrontHeight - kCorniceFront;
+    const float foot = bottom - kCorniceSplay;
+    relief.Quad({-half, bottom, -kCorniceDepth}, {-half, kShopFrontHeight, -kCorniceDepth},
+                {half, kShopFrontHeight, -kCorniceDepth}, {half, bottom, -kCorniceDepth});
+    relief.Quad({-half, foot, 0}, {-half, bottom, -kCorniceDepth}, {half, bottom, -kCorniceDepth}, {half, foot, 0});
     // Its side walls show wherever the neighbour is only a fence.
     scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14}, kLeftFace | kRightFace);
 }
