@@ -162,9 +162,9 @@ void Stucco(GlowPainter& p, Rng& rng, float, const Sheet& sheet) {
         for (const float side : {-1.0f, 1.0f}) {
             const float width = long_one ? 18 : 12;
             const float x = side < 0 ? 0 : 128 - width;
-            p.Box({x, y + 1}, {width, 14}, kWhite.WithAlpha(0.5f));
-            p.Box({x, y + 15}, {width, 1.5f}, Shadow(0.18f));
-            p.Box({side < 0 ? x + width : x - 1.5f, y + 1}, {1.5f, 15}, Shadow(0.12f));
+            p.Box({x, y + 1}, {width, 14}, kWhite.WithAlpha(0.6f));
+            p.Box({x, y + 15}, {width, 2}, Shadow(0.3f));
+            p.Box({side < 0 ? x + width : x - 2, y + 1}, {2, 16}, Shadow(0.22f));
         }
     }
     if (rng.Chance(0.12f)) { // where the render has come away, the bricks beneath
@@ -292,7 +292,7 @@ TextureRef PaintFacade(Facade facade) {
         Rng rng(40 + static_cast<int>(facade));
         Rng weather(90 + static_cast<int>(facade));
         const std::vector<float> field = Field(70 + static_cast<int>(facade));
-        const Bitmap patches = Patches(field, 0.5f);
+        const Bitmap patches = Patches(field, 0.65f);
         const bool weathers = facade != Facade::CurtainWall && facade != Facade::Sheeting; // glass, and its own rust
         const float cell = static_cast<float>(kTextureSize / style.grid.cells);
         for (int row = 0; row < style.grid.cells; ++row) {
