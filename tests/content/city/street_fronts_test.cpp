@@ -70,17 +70,40 @@ TEST(StreetFronts, StandOutOfTheWallAndCarryItsPaintingOn) {
             EXPECT_LE(vertex.position.z, mass.Front() + 0.001f) << "relief stands behind the wall";
             EXPECT_GE(vertex.position.x, left.position.x - 0.001f);
             EXPECT_LE(vertex.position.x, right.position.x + 0.001f);
-            sideways |= Faces(vertex, kRight) || Faces(vertex, -kRight);
-            level |= Faces(vertex, kUp) || Faces(vertex, -kUp);
-            if (Faces(vertex, -kForward)) {
-                const Vec2 expected = wall_uv(vertex.position);
-                EXPECT_NEAR(vertex.uv.x, expected.x, 1e-3f);
-                EXPECT_NEAR(vertex.uv.y, expected.y, 1e-3f);
-            }
+            const Vec3 normal = Normalized(vertex.normal);
+            sideways |= std::abs(normal.x) > 0.5f;
+            level |= std::abs(normal.y) > 0.5f;
+            // A face seen edge on from the street is thinner than a pixel and draws as a broken line.
+            EXPECT_LT(normal.z, -0.3f) << "a face turns its edge to the street";
+            // Every face shows the painting of the wall where it stands, so none draws a line the wall lacks.
+            const Vec2 expected = wall_uv(vertex.position);
+            EXPECT_NEAR(vertex.uv.x, expected.x, 1e-3f);
+            EXPECT_NEAR(vertex.uv.y, expected.y, 1e-3f);
         }
         EXPECT_LT(nearest, mass.Front() - 0.1f);
         EXPECT_EQ(sideways, front.piers);
         EXPECT_EQ(level, front.ledges);
+    }
+}
+
+TEST(StreetFronts, ShopFramesTurnNoEdgeToTheStreet) {
+    for (const float width : {9.0f, 13.0f, 26.0f}) {
+        SCOPED_TRACE(width);
+        const std::vector<Batch> block =
+            BuildBlock([&](SceneryBuilder& scenery) { AddGroundFloor(scenery, {.width = width}, Premises::Shop); });
+        const Mesh* frame = Find(block, Surface::Plain, Range::Close);
+        ASSERT_TRUE(frame);
+        bool sideways = false, level = false;
+        for (const Vertex& vertex : frame->vertices) {
+            const Vec3 normal = Normalized(vertex.normal);
+            sideways |= std::abs(normal.x) > 0.5f;
+            level |= normal.y < -0.5f;
+            EXPECT_LT(normal.z, -0.3f) << "a face turns its edge to the street";
+            EXPECT_LE(vertex.position.z, 0.001f) << "the frame stands behind the shop fronts";
+            EXPECT_LE(std::abs(vertex.position.x), width / 2 + 0.001f) << "the frame reaches into the next lot";
+        }
+        EXPECT_TRUE(sideways) << "pilasters";
+        EXPECT_TRUE(level) << "the cornice's underside";
     }
 }
 

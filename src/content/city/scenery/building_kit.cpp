@@ -31,7 +31,12 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
     };
     const auto at = [&](float x, float y, float depth) { return Lift(wall.left + along * x + out * depth, y); };
     // Reveals are darker than the sun alone makes them, as the wall round a window is in the shade of its edges.
-    constexpr float kFront = 1, kReveal = 0.74f, kUnderside = 0.58f;
+    constexpr float kFront = 1, kReveal = 0.86f, kUnderside = 0.76f;
+    // The sides of the piers and the undersides of the ledges splay back to the wall by this share of their depth.
+    // A face at right angles to the wall is seen edge on from the street, thinner than a pixel, and breaks up into a
+    // dashed dark line; splayed, it always turns a little of itself to the street. Every face carries the painting
+    // of the wall that it stands over, so that what shows of it matches what it hides.
+    constexpr float kSplay = 0.4f;
     const auto face = [&](float shade, Vec2 uv_from, Vec2 uv_to, Vec3 bottom_left, Vec3 top_left, Vec3 top_right,
                           Vec3 bottom_right) {
         scenery.Draw(SurfaceOf(mass.facade), Range::Close, mass.tint.Shaded(shade), {uv_from, uv_to})
@@ -40,6 +45,7 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
     if (relief.pier_width > 0) {
         const float half = relief.pier_width * bay / 2;
         const float d = relief.pier_depth;
+        const float splay = kSplay * d;
         // None at the ends, where the neighbour's wall would hide one side of it.
         for (float i = 1; i < wall.bays; ++i) {
             const float from = i * bay - half;
@@ -47,10 +53,10 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
             const float top = mass.Top();
             face(kFront, uv(from, mass.base), uv(to, top), at(from, mass.base, d), at(from, top, d), at(to, top, d),
                  at(to, mass.base, d));
-            face(kReveal, uv(from, mass.base), uv(from + d, top), at(from, mass.base, 0), at(from, top, 0),
-                 at(from, top, d), at(from, mass.base, d));
-            face(kReveal, uv(to - d, mass.base), uv(to, top), at(to, mass.base, d), at(to, top, d), at(to, top, 0),
-                 at(to, mass.base, 0));
+            face(kReveal, uv(from - splay, mass.base), uv(from, top), at(from - splay, mass.base, 0),
+                 at(from - splay, top, 0), at(from, top, d), at(from, mass.base, d));
+            face(kReveal, uv(to, mass.base), uv(to + splay, top), at(to, mass.base, d), at(to, top, d),
+                 at(to + splay, top, 0), at(to + splay, mass.base, 0));
         }
     }
     if (relief.ledge_height > 0) {
@@ -60,8 +66,11 @@ void AddRelief(SceneryBuilder& scenery, const Mass& mass, const Frontage& wall) 
             const float top = bottom + relief.ledge_height * storey;
             face(kFront, uv(0, bottom), uv(length, top), at(0, bottom, d), at(0, top, d), at(length, top, d),
                  at(length, bottom, d));
-            face(kUnderside, uv(0, bottom), uv(length, bottom + 0.01f), at(0, bottom, 0), at(0, bottom, d),
-                 at(length, bottom, d), at(length, bottom, 0));
+            // One on the foot of the wall stands on what is below, a shop's cornice or a roof, and shows no underside.
+            const float foot = bottom - kSplay * d;
+            if (foot < mass.base) continue;
+            face(kUnderside, uv(0, foot), uv(length, bottom), at(0, foot, 0), at(0, bottom, d), at(length, bottom, d),
+                 at(length, foot, 0));
         }
     }
 }
@@ -165,16 +174,28 @@ void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, 
         if (premises == Premises::Shop && scenery.rng.Chance(awning_chance))
             AddAwning(scenery, middle, width * 0.92f, front.color);
     }
-    // Pilasters between the fronts and a cornice over them, so that the windows sit back in the wall.
-    constexpr Vec3 kPilaster{0.42f, kShopFrontHeight, 0.32f};
+    // Pilasters between the fronts and a cornice over them, so that the windows sit back in the wall. Their sides and
+    // the cornice's underside splay back to the wall, as the street fronts' relief does, so that none is seen edge on.
+    constexpr float kPilaster = 0.42f, kPilasterDepth = 0.32f, kPilasterSplay = 0.13f;
+    constexpr float kCorniceDepth = 0.44f, kCorniceFront = 0.23f, kCorniceSplay = 0.18f;
     const Color stone = kCream.Shaded(0.9f);
+    MeshBuilder& relief = scenery.Draw(Surface::Plain, Range::Close, stone);
     for (float i = 0; i <= count; ++i) {
-        const float x =
-            std::clamp(i * width - lot.width / 2, kPilaster.x / 2 - lot.width / 2, lot.width / 2 - kPilaster.x / 2);
-        scenery.Box(Range::Close, stone, {x, 0, -kPilaster.z / 2}, kPilaster, kBackFace | kLeftFace | kRightFace);
+        const float edge = lot.width / 2 - kPilaster / 2 - kPilasterSplay;
+        const float x = std::clamp(i * width - lot.width / 2, -edge, edge);
+        const float left = x - kPilaster / 2, right = x + kPilaster / 2;
+        const float z = -kPilasterDepth;
+        constexpr float kTop = kShopFrontHeight;
+        relief.Quad({left, 0, z}, {left, kTop, z}, {right, kTop, z}, {right, 0, z});
+        relief.Quad({left - kPilasterSplay, 0, 0}, {left - kPilasterSplay, kTop, 0}, {left, kTop, z}, {left, 0, z});
+        relief.Quad({right, 0, z}, {right, kTop, z}, {right + kPilasterSplay, kTop, 0}, {right + kPilasterSplay, 0, 0});
     }
-    scenery.Box(Range::Close, stone, {0, kShopFrontHeight - 0.32f, -0.22f}, {lot.width, 0.32f, 0.44f},
-                kBackFace | kBottomFace);
+    const float half = lot.width / 2;
+    const float bottom = kShopFrontHeight - kCorniceFront;
+    const float foot = bottom - kCorniceSplay;
+    relief.Quad({-half, bottom, -kCorniceDepth}, {-half, kShopFrontHeight, -kCorniceDepth},
+                {half, kShopFrontHeight, -kCorniceDepth}, {half, bottom, -kCorniceDepth});
+    relief.Quad({-half, foot, 0}, {-half, bottom, -kCorniceDepth}, {half, bottom, -kCorniceDepth}, {half, foot, 0});
     // Its side walls show wherever the neighbour is only a fence.
     scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14}, kLeftFace | kRightFace);
 }

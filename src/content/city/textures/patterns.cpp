@@ -141,24 +141,26 @@ TextureRef PaintMottle() {
 }
 
 TextureRef PaintPaving() {
-    return Flags(256, {64, 64}, 0.14f, 0.6f);
+    return Flags(256, {64, 64}, 0.2f, 0.4f);
 }
 
 TextureRef PaintCobbles() {
     const auto paint = [] {
-        constexpr float kRow = 16;
+        // Bold enough to read from a car: the joints are what tell setts from a painted floor, and they must outlast
+        // the smaller levels of the texture that a pavement seen at a slant is drawn from.
+        constexpr float kRow = 256.0f / 14;
         Rng rng(8);
-        Painter painter(256, 256, Color::Grey(0.5f));
+        Painter painter(256, 256, Color::Grey(0.3f));
         for (float y = 0; y < 256; y += kRow) {
             // Every row is cut to the width of the texture, so that it tiles.
-            const int stones = rng.Range(11, 14);
+            const int stones = rng.Range(9, 12);
             const float width = 256.0f / static_cast<float>(stones);
             const float shift = rng.Range(0.0f, width);
             for (int i = -1; i < stones; ++i) {
                 const float x = shift + i * width + rng.Range(-1.5f, 1.5f);
-                const Color tone = Color::Grey(rng.Range(0.76f, 1.0f)) * Color{1, 0.97f, rng.Range(0.88f, 0.98f), 1};
+                const Color tone = Color::Grey(rng.Range(0.64f, 1.0f)) * Color{1, 0.96f, rng.Range(0.84f, 0.98f), 1};
                 painter.Save().Translate({x, y});
-                Stone(painter, {1.5f, 1.5f}, {width - 3, kRow - 3}, 4.5f, tone);
+                Stone(painter, {2, 2}, {width - 4, kRow - 4}, 5.5f, tone);
                 painter.Ellipse({width * 0.35f, kRow * 0.32f}, {width * 0.22f, kRow * 0.12f})
                     .Fill(kWhite.WithAlpha(0.14f));
                 painter.Restore();
@@ -175,7 +177,7 @@ TextureRef PaintPavers() {
     const auto paint = [] {
         constexpr float kBlock = 32; // two bricks side by side, turned the other way in the next block
         Rng rng(12);
-        Painter painter(256, 256, Color::Grey(0.55f));
+        Painter painter(256, 256, Color::Grey(0.36f));
         for (float y = 0; y < 256; y += kBlock) {
             for (float x = 0; x < 256; x += kBlock) {
                 const bool across = static_cast<int>((x + y) / kBlock) % 2 == 0;
@@ -183,8 +185,8 @@ TextureRef PaintPavers() {
                     const Vec2 corner = across ? Vec2{x, y + half} : Vec2{x + half, y};
                     const Vec2 size = across ? Vec2{kBlock, kBlock / 2} : Vec2{kBlock / 2, kBlock};
                     const float red = rng.Range(0.0f, 1.0f);
-                    Stone(painter, corner + 1.0f, size - 2.0f, 2,
-                          Lerp(Color::Grey(0.95f), Color{1, 0.8f, 0.72f, 1}, red).Shaded(rng.Range(0.86f, 1.0f)));
+                    Stone(painter, corner + 1.5f, size - 3.0f, 2.5f,
+                          Lerp(Color::Grey(0.97f), Color{1, 0.74f, 0.64f, 1}, red).Shaded(rng.Range(0.78f, 1.0f)));
                 }
             }
         }
@@ -233,11 +235,11 @@ TextureRef PaintRoofTiles() {
     const auto paint = [] {
         constexpr float kTile = 32; // texels each way; the rows overlap from the ridge down, which is up the texture
         Rng rng(6);
-        Painter painter(256, 256, Color::Grey(0.35f));
+        Painter painter(256, 256, Color::Grey(0.22f));
         for (float y = 256 - kTile; y >= 0; y -= kTile) {
             const float stagger = static_cast<int>(y / kTile) % 2 == 0 ? 0 : kTile / 2;
             for (float x = -kTile; x < 256; x += kTile) {
-                const float tone = 1 - rng.Range(0.0f, 0.24f) - (rng.Chance(0.06f) ? 0.25f : 0);
+                const float tone = 1 - rng.Range(0.0f, 0.3f) - (rng.Chance(0.08f) ? 0.25f : 0);
                 const Color clay = Color::Grey(tone);
                 const float left = x + stagger + 1;
                 // The pan of the tile, rounded at its lower edge and in shade where the next row overlaps it.
@@ -247,8 +249,8 @@ TextureRef PaintRoofTiles() {
                 painter.Fill(
                     Paint::Linear({left, 0}, {left + kTile, 0},
                                   {{0, clay.Shaded(0.78f)}, {0.35f, clay.Shaded(1.08f)}, {1, clay.Shaded(0.82f)}}));
-                painter.Rect({left, y}, {kTile - 2, 7})
-                    .Fill(Paint::Linear({0, y}, {0, y + 7}, {{0, Shadow(0.5f)}, {1, kClear}}));
+                painter.Rect({left, y}, {kTile - 2, 10})
+                    .Fill(Paint::Linear({0, y}, {0, y + 10}, {{0, Shadow(0.68f)}, {1, kClear}}));
             }
         }
         Bitmap bitmap = painter.ToBitmap();
