@@ -149,6 +149,8 @@ public:
         Steer(Tap(lock_owed_, std::clamp(0.8f + wide * 0.06f, 0.45f, 1.0f)) || kick_ > 0 ? -1 : 0);
     }
 
+    Vec2 Middle() const { return middle_; }
+
     /// Whether the car is sliding now and still on the ring.
     bool Sideways() const {
         const Car& car = PlayerCar();
@@ -225,6 +227,62 @@ void CityInTyreSmoke(benchmark::State& state) {
     }
 }
 BENCHMARK(CityInTyreSmoke)->ArgName("quality")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Donuts on the spot in the middle of the drift lot's ring, as a player spins them: the gas and full left lock held,
+/// and the handbrake kicking the rear out whenever the slide dies away. The car turns inside its own smoke, which the
+/// chase camera looks through. Throws if the car was not sliding for most of it, or wandered off the spot.
+void CityDonutInTyreSmoke(benchmark::State& state) {
+    Session session(false, {state.range(1) * 16 / 9, state.range(1)});
+    GoDowntown(session, static_cast<int>(state.range(0)));
+    const RingDrift ring(session.game);
+    World::Find<Gameplay_UI>()->race.MovePlayerCar({ring.Middle().x, content::kOriginHeight, ring.Middle().y},
+                                                   Euler(0, 90, 0));
+    session.game.Run(1);
+    // The handbrake kicks the rear out whenever the slide dies away, and is let go once it is well out, or once the car
+    // has slowed so far that only the gas can spin it round.
+    bool kicking = false;
+    const auto keys = [&] {
+        const Car& car = World::FindWithTag(tags::kPlayer)->Require<Car>();
+        const bool kick = kicking ? car.drift_angle < 35 && car.Speed > 8 : car.drift_angle < 15 && car.Speed > 15;
+        if (kick != kicking) session.game.SetKey(Key::kSpace, kicking = kick);
+    };
+    session.game.SetKey(Key::kW, true);
+    session.game.SetKey(Key::kA, true);
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        keys();
+        session.game.Frame();
+    }
+    for (auto _ : state) {
+        std::vector<double> times;
+        int sliding = 0, wandered = 0;
+        const double cpu_before = ProcessCpuSeconds();
+        RenderReport last;
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            keys();
+            last = session.game.Render(kOneFrame);
+            times.push_back(last.median_ms);
+            const Car& car = World::FindWithTag(tags::kPlayer)->Require<Car>();
+            sliding += std::abs(car.drift_angle) > RingDrift::kSideways;
+            const Vec2 at{car.node().position().x, car.node().position().z};
+            wandered = std::max(wandered, static_cast<int>(glm::length(at - ring.Middle())));
+        }
+        state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpu_before) * 1000 / static_cast<double>(times.size());
+        std::ranges::sort(times);
+        ReportFrames(state, {times[times.size() / 2], times[(times.size() - 1) * 99 / 100], last.last_frame});
+        state.counters["sliding"] = static_cast<double>(sliding) / static_cast<double>(times.size());
+        state.counters["wandered_m"] = wandered;
+        if (sliding < std::ssize(times) * 7 / 10 || wandered > RingDrift::kRadius)
+            throw std::runtime_error(fmt::format("the car slid in only {} of {} frames, and went {} m from the spot",
+                                                 sliding, times.size(), wandered));
+    }
+    for (const Key key : {Key::kW, Key::kA, Key::kSpace}) session.game.SetKey(key, false);
+}
+BENCHMARK(CityDonutInTyreSmoke)
+    ->ArgNames({"quality", "height"})
+    ->Args({2, 720})
+    ->Args({2, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 } // namespace sidestreet

@@ -20,8 +20,9 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Session::Session(bool realtime)
+Session::Session(bool realtime, glm::ivec2 size)
     : game({.data_folder = folder_.path,
+            .size = size,
             .date = ParseDate("2027-01-31T12:00"),
             .realtime = realtime,
             .warm_up_shaders = true}) {

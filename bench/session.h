@@ -29,7 +29,7 @@ class Session {
 public:
     /// Nothing has run yet, so the save can still be changed. As in the game, the shaders of the first scenes are
     /// translated ahead; `realtime` holds it to the wall clock as well.
-    explicit Session(bool realtime = false);
+    explicit Session(bool realtime = false, glm::ivec2 size = {1280, 720});
 
     /// Runs until the scene stands.
     void Await(std::string_view scene);
