@@ -1,5 +1,8 @@
 #include "content/city/city.h"
 
+#include <array>
+#include <map>
+
 #include "content/art/skies.h"
 #include "content/city/districts/districts.h"
 #include "content/city/layout.h"
@@ -78,17 +81,53 @@ void AddLooseProps(Node& block, std::span<const LooseProp> props) {
     for (const auto& [surface, group] : groups) MergeLooks(*group);
 }
 
+/// Which ends of each wall (its start, then its end) meet the next wall of the same line: one that goes on from
+/// where it stops, at least as high, turning by no more than a bend.
+std::vector<std::array<bool, 2>> JoinedEnds(std::span<const Wall> walls) {
+    constexpr float kSameCorner = 0.01f; // m
+    constexpr float kMostBend = 30;      // degrees; sharper turns are corners, whose ends are sides of the line
+    const auto cell = [](Vec2 point) {
+        return std::pair{std::lround(point.x / kSameCorner), std::lround(point.y / kSameCorner)};
+    };
+    std::map<std::pair<long, long>, std::vector<size_t>> starts;
+    for (size_t i = 0; i < walls.size(); ++i) starts[cell(walls[i].from)].push_back(i);
+
+    std::vector<std::array<bool, 2>> joined(walls.size());
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const auto found = starts.find(cell(walls[i].to));
+        if (found == starts.end()) continue;
+        const Vec2 in = Normalized(walls[i].to - walls[i].from);
+        for (const size_t next : found->second) {
+            const Vec2 out = Normalized(walls[next].to - walls[next].from);
+            if (next == i || glm::distance(walls[i].to, walls[next].from) > kSameCorner ||
+                glm::dot(in, out) < std::cos(Radians(kMostBend))) {
+                continue;
+            }
+            joined[i][1] = joined[i][1] || walls[next].height >= walls[i].height;
+            joined[next][0] = joined[next][0] || walls[i].height >= walls[next].height;
+        }
+    }
+    return joined;
+}
+
 void AddColliders(Node& root) {
     root.AddChild("Ground")
         .Add<SceneryCollider>(std::vector<SceneryCollider::Box>{{{0, -5, 0}, {1400, 10, 1400}}})
         .friction = kRoadFriction;
     std::vector<SceneryCollider::Box> boxes;
     for (const std::vector<Wall>& walls : {StreetWalls(GetRoadGraph()), CityScenery().walls}) {
-        for (const Wall& wall : walls) {
+        const std::vector<std::array<bool, 2>> joined = JoinedEnds(walls);
+        for (size_t i = 0; i < walls.size(); ++i) {
+            const Wall& wall = walls[i];
             const Station face{(wall.from + wall.to) / 2.0f, Normalized(wall.to - wall.from)};
+            const Quat rotation = face.ToPose().rotation;
+            // The box's own z runs one way or the other along the wall.
+            const Vec3 length = rotation * Vec3{0, 0, 1};
+            const bool onward = glm::dot(Vec2{length.x, length.z}, wall.to - wall.from) > 0;
             boxes.push_back({Lift(face.Offset(wall.depth / 2), wall.height / 2),
                              {wall.depth, wall.height, glm::distance(wall.from, wall.to)},
-                             face.ToPose().rotation});
+                             rotation,
+                             onward ? joined[i] : std::array{joined[i][1], joined[i][0]}});
         }
     }
     root.AddChild("Walls").Add<SceneryCollider>(std::move(boxes)).friction = kWallFriction;

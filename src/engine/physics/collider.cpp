@@ -53,7 +53,7 @@ void MeshCollider::Build(Vec3 scale, std::vector<Shape>& shapes) const {
 }
 
 void SceneryCollider::Build(Vec3, std::vector<Shape>& shapes) const {
-    for (const Box& box : boxes) shapes.push_back(Shape::Box(box.size, {box.center, box.rotation}));
+    for (const Box& box : boxes) shapes.push_back(Shape::Box(box.size, {box.center, box.rotation}, box.joined));
 }
 
 } // namespace sidestreet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,6 +105,9 @@ public:
         Vec3 center;
         Vec3 size;
         Quat rotation;
+        /// Which of its ends along its own z (-z, then +z) meet the next box of one longer wall, so that nothing can
+        /// touch them there.
+        std::array<bool, 2> joined{};
     };
 
     explicit SceneryCollider(std::vector<Box> boxes = {}) : boxes(std::move(boxes)) {}

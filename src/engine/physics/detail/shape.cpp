@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
+#include <limits>
 
 #include "engine/physics/detail/convert.h"
 #include "engine/render/mesh.h"
@@ -128,8 +129,10 @@ Shape::Shape(Kind kind, const Pose& offset, std::unique_ptr<btCollisionShape> bu
 Shape::Shape(Shape&&) noexcept = default;
 Shape::~Shape() = default;
 
-Shape Shape::Box(Vec3 size, const Pose& offset) {
-    return {Kind::kBox, offset, std::make_unique<btBoxShape>(ToBullet(glm::max(size, kLeastSize) * 0.5f))};
+Shape Shape::Box(Vec3 size, const Pose& offset, std::array<bool, 2> joined) {
+    Shape shape(Kind::kBox, offset, std::make_unique<btBoxShape>(ToBullet(glm::max(size, kLeastSize) * 0.5f)));
+    shape.joined_ = joined;
+    return shape;
 }
 
 Shape Shape::Sphere(float radius, Vec3 center) {
@@ -149,6 +152,28 @@ Shape Shape::Triangles(std::shared_ptr<const Mesh> mesh, Vec3 scale) {
     Shape shape(Kind::kTriangles, {}, std::make_unique<btBvhTriangleMeshShape>(&surface->triangles, true));
     shape.surface_ = std::move(surface);
     return shape;
+}
+
+std::optional<Shape::Exit> Shape::ExitBesideJoint(const Pose& pose, Vec3 inside, Vec3 outward) const {
+    // Past this a contact is taken to be on the end itself rather than on an edge beside it.
+    constexpr float kEndOnward = 0.5f;
+    const Quat back = glm::conjugate(pose.rotation);
+    const Vec3 out = back * outward;
+    if (kind_ != Kind::kBox || std::abs(out.z) < kEndOnward || !joined_[out.z > 0 ? 1 : 0]) return std::nullopt;
+
+    const Vec3 point = back * (inside - pose.position);
+    Exit exit{.depth = std::numeric_limits<float>::max()};
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            if (const float depth = half_[axis] - side * point[axis]; depth < exit.depth) {
+                exit.depth = depth;
+                exit.normal = {};
+                exit.normal[axis] = side;
+            }
+        }
+    }
+    exit.normal = pose.rotation * exit.normal;
+    return exit;
 }
 
 Bounds Shape::BoundsAt(const Pose& pose) const {

@@ -76,6 +76,40 @@ std::optional<Touch> TouchOf(const btPersistentManifold& manifold) {
     return a->id < b->id ? Touch{a, b, point, normal, impulse} : Touch{b, a, point, -normal, -impulse};
 }
 
+/// Moves a contact that Bullet found on the hidden end of a wall box, where it meets the next, onto the wall's side.
+/// Wall boxes that follow a curve meet at small angles, and the end of the next box lay just inside the car's corner
+/// as it slid past the joint: pushed out through that end, the car was stopped dead.
+bool OntoSideOfWall(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                    const btCollisionObjectWrapper* second, int, int) {
+    const bool wall_first =
+        first->getCollisionObject()->getCollisionFlags() & btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    const btCollisionObject& wall = *(wall_first ? first : second)->getCollisionObject();
+    const btCollisionObject& other = *(wall_first ? second : first)->getCollisionObject();
+    if (BodyOf(wall)) return false;
+    const Volume& volume = *static_cast<const Volume*>(wall.getUserPointer());
+
+    // The normal points out of the solid that holds the second point; which of the two is the wall, the wall's
+    // middle tells.
+    const Vec3 on_a = FromBullet(point.m_positionWorldOnA), on_b = FromBullet(point.m_positionWorldOnB);
+    const Vec3 normal = FromBullet(point.m_normalWorldOnB);
+    const bool wall_second = glm::dot(normal, (on_a + on_b) * 0.5f - volume.pose.position) > 0;
+    if (wall_second == wall_first) return false;
+    const Vec3 inside = wall_second ? on_a : on_b;
+    const auto exit = volume.shape.ExitBesideJoint(volume.pose, inside, wall_second ? normal : -normal);
+    if (!exit) return false;
+
+    const Vec3 on_wall = inside + exit->normal * exit->depth;
+    point.m_normalWorldOnB = ToBullet(wall_second ? exit->normal : -exit->normal);
+    point.m_distance1 = -exit->depth;
+    point.m_positionWorldOnA = ToBullet(wall_second ? inside : on_wall);
+    point.m_positionWorldOnB = ToBullet(wall_second ? on_wall : inside);
+    const btCollisionObject& a = wall_second ? other : wall;
+    const btCollisionObject& b = wall_second ? wall : other;
+    point.m_localPointA = a.getWorldTransform().invXform(point.m_positionWorldOnA);
+    point.m_localPointB = b.getWorldTransform().invXform(point.m_positionWorldOnB);
+    return true;
+}
+
 } // namespace
 
 struct Solver::Parts {
@@ -87,6 +121,7 @@ struct Solver::Parts {
         box_sphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphere_box);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &box_sphere);
+        gContactAddedCallback = OntoSideOfWall;
     }
 
     btSphereBoxCollisionAlgorithm::CreateFunc sphere_box, box_sphere;
@@ -110,6 +145,9 @@ std::unique_ptr<btCollisionObject> Solver::AddObstacle(Volume& volume) {
     obstacle->setFriction(volume.collider->friction);
     obstacle->setRestitution(volume.collider->bounce);
     obstacle->forceActivationState(ISLAND_SLEEPING);
+    if (volume.shape.joined()) {
+        obstacle->setCollisionFlags(obstacle->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    }
 
     // Into the broad phase only: the world would walk over it several times a step.
     const Bounds bounds = volume.shape.BoundsAt(volume.pose);
