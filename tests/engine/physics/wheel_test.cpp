@@ -145,6 +145,40 @@ TEST_F(WheelTest, ACarSlidesAlongAWallOfManyBoxesWithoutSnagging) {
     EXPECT_GT(car.body.velocity().z, 30);
 }
 
+TEST_F(WheelTest, ACarSlidesAlongACurvedWallOfShortBoxesWithoutStopping) {
+    // Boxes 9 m long, each turned a little further toward the wall's body, as a building line that follows a curve.
+    constexpr float kLength = 9, kDepth = 8, kTurn = 5.6f; // m, m, degrees
+    AddGround();
+    for (const float speed : {18.0f, 22.0f}) {
+        std::vector<SceneryCollider::Box> boxes;
+        Vec3 from{1.2f, 0, -10};
+        for (int i = 0; i < 14; ++i) {
+            const Quat rotation = Euler(0, kTurn * static_cast<float>(i), 0);
+            const Vec3 along = rotation * kForward, into = rotation * Vec3{1, 0, 0};
+            boxes.push_back({from + along * (kLength / 2) + into * (kDepth / 2) + Vec3{0, 5, 0},
+                             {kDepth, 10, kLength},
+                             rotation,
+                             {i > 0, i < 13}});
+            from += along * kLength;
+        }
+        Node& wall = World::Create("wall");
+        wall.Add<SceneryCollider>(boxes);
+        TestCar car({{0, 0.65f, 0}, Euler(0, 8, 0)});
+        car.body.SetVelocity(car.node.forward() * speed);
+        car.wheels[0]->steer_angle = car.wheels[1]->steer_angle = 10;
+        float slowest = speed, lowest_up = 1;
+        for (int step = 0; step < 200; ++step) {
+            Steps(1);
+            if (step > 25) slowest = std::min(slowest, glm::length(car.body.velocity()));
+            lowest_up = std::min(lowest_up, car.node.up().y);
+        }
+        EXPECT_GT(slowest, speed / 2) << speed;
+        EXPECT_GT(lowest_up, 0.9f) << speed;
+        car.node.Destroy();
+        wall.Destroy();
+    }
+}
+
 TEST(PhysicsRun, APileUpRepeatsToTheBit) {
     const auto run = [] {
         Engine engine;
