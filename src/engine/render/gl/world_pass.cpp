@@ -189,7 +189,6 @@ void WorldPass::DrawSoft(const Frame& frame, const Target& scene, const std::vec
         glm::vec4{drawn.x, drawn.y, drawn.x + drawn.z, drawn.y + drawn.w} / glm::vec4{soft_.Size(), soft_.Size()};
 
     // A quarter of the pixels, each hidden where the scene's nearest of the four it stands for is nearer.
-    gpu_.Settle();
     scene.CopyDepthTo(soft_, drawn_share);
     soft_.Bind();
     glEnable(GL_SCISSOR_TEST);
@@ -199,7 +198,6 @@ void WorldPass::DrawSoft(const Frame& frame, const Target& scene, const std::vec
     variants_in_frame_.clear(); // the haze is spread over the picture's width in pixels
     for (const FrameItem* item : items) DrawItem(frame, *item);
     variants_in_frame_.clear();
-    gpu_.Settle();
 
     // Its colours are multiplied by their coverage already, as the blending wants them.
     scene.Bind();
