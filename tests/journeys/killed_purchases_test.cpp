@@ -93,6 +93,9 @@ protected:
         const LootboxMechanic::MisteryBoxController& box = *menu().shop.boxController;
         for (int attempt = 0; attempt < Shop::kPrizesPerBox; ++attempt) {
             game->RunUntil([&] { return box.scrollPanel->active(); }, 9);
+            // The frame after the one that bought the box, or drew the last prize, has saved what it owes; a quit
+            // before that save leaves the save as it was before the purchase.
+            game->Run(1.0 / 60);
             report();
             game->RunUntil([&] { return !CloseAd() && game->Reachable("ApplyPrizeAndContinue"); }, 9);
             report();
