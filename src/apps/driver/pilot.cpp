@@ -10,7 +10,7 @@ namespace sidestreet {
 namespace {
 
 constexpr float kCornering = 17; // m/s², sideways
-constexpr float kBraking = 14;   // m/s²
+constexpr float kBraking = 9;    // m/s²
 constexpr float kFlatOut = 100;  // m/s
 
 struct Binding {

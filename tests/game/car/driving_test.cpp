@@ -42,6 +42,20 @@ TEST_F(Driving, ShiftsStayWithinTheGearbox) {
     EXPECT_FALSE(car.gearbox.Shifting);
 }
 
+TEST_F(Driving, AtFullThrottleTheAutomaticBoxClimbsToTheTopGearAndStaysInIt) {
+    Car& car = Ready();
+    Hold({kW});
+    const int top = static_cast<int>(car.gearbox.gears.size());
+    ASSERT_LT(RunUntil([&] { return car.gearbox.gear == top && !car.gearbox.Shifting; }, 30), 30);
+    // Flat out in the top gear the revs sit at the shift point, with nowhere higher to go: the clutch stays shut,
+    // and the readout shows the gear rather than the "N" of a shift.
+    int shifting_steps = 0;
+    Run(20, [&] { shifting_steps += car.gearbox.Shifting; });
+    EXPECT_EQ(shifting_steps, 0);
+    EXPECT_EQ(car.gearbox.gear, top);
+    EXPECT_GT(Shown(car), 190);
+}
+
 TEST_F(Driving, AShiftRunByAnotherComponentMayOutliveItsCar) {
     Car& car = Ready();
     World::Find<CAM>()->Start(car.ShiftUp());

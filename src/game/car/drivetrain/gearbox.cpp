@@ -22,7 +22,7 @@ void BeginShift(Car& car, float jolt) {
 
 void PlayShift(const Car& car, AudioSource& sound, float base_volume, bool gear_is_there) {
     sound.volume = car.engine.pitch() * 0.2f + base_volume;
-    // A new car shifts into first by itself, and one at top speed keeps trying for a higher gear: neither is heard.
+    // A new car shifts into first by itself, and a shift past the top gear goes nowhere: neither is heard.
     if (car.is_set_up() && gear_is_there) sound.Play();
 }
 
@@ -80,7 +80,9 @@ void Gearbox::Step(Car& car) {
     // A drifting car stays in each gear for longer, which keeps its wheels spinning.
     const bool drift = car.tyres.drift_mode_active;
     const float shift_pitch = static_cast<float>(car.engine.MaxRPM) / 7200;
-    if (car.engine.pitch() > shift_pitch && car.Speed > (drift ? 70 : 50) / ratio()) {
+    // There is nothing above the top gear to shift into: trying would only open the clutch again and again.
+    const bool top = gear >= std::ssize(gears);
+    if (!top && car.engine.pitch() > shift_pitch && car.Speed > (drift ? 70 : 50) / ratio()) {
         car.Start(car.ShiftUp());
     } else if (gear >= 2 && car.engine.pitch() < shift_pitch / 1.7f && car.Speed < (drift ? 55 : 45) / ratio()) {
         car.Start(car.ShiftDown());
