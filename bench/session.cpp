@@ -59,6 +59,7 @@ void ReportFrames(benchmark::State& state, const RenderReport& report) {
     state.counters["fps"] = 1000 / report.median_ms;
     state.counters["p99_over_median"] = report.p99_ms / report.median_ms;
     state.counters["triangles"] = report.last_frame.triangles;
+    state.counters["world_px"] = report.last_frame.world_pixels;
     state.counters["rss_mb"] = ResidentMegabytes();
 }
 

@@ -6,6 +6,7 @@ namespace sidestreet {
 struct DrawStats {
     int triangles = 0;
     int draws = 0;
+    int world_pixels = 0; // of the picture the world was drawn into, before it was stretched over the window
 };
 
 } // namespace sidestreet

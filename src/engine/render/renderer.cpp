@@ -81,7 +81,7 @@ void Renderer::Draw(const DrawList& overlay) {
     const bool multisampled = ShouldMultisample(settings.profile.smoothing, passes.gpu, lighting);
     const bool resampled = multisampled != passes.scene.Multisampled();
     if (resampled) passes.world.ForgetShaders();
-    passes.scene.Shape({.size = glm::max(glm::ivec2{glm::round(Vec2{size} * settings.render_scale)}, 1),
+    passes.scene.Shape({.size = settings.WorldSize(size),
                         .depth = true,
                         .multisampled = multisampled});
     if (resampled || lighting != passes.rehearsed.get()) passes.Rehearse(overlay);
@@ -111,7 +111,9 @@ Bitmap Renderer::ReadPixels() {
 }
 
 DrawStats Renderer::Stats() const {
-    return passes_->gpu.Stats();
+    DrawStats stats = passes_->gpu.Stats();
+    stats.world_pixels = passes_->scene.Size().x * passes_->scene.Size().y;
+    return stats;
 }
 
 DriverModel Renderer::Model() const {

@@ -81,6 +81,24 @@ TEST_F(RendererTest, ThePictureIsUprightAndUnmirroredAtEveryQuality) {
     EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette";
 }
 
+TEST_F(RendererTest, AWorldOverItsPixelBudgetIsDrawnSmallerAndStillFillsTheWindowUpright) {
+    struct Case {
+        int budget;
+        int drawn; // pixels across and down
+    };
+    Show({.shading = Shading::Unlit, .texture = Flag()});
+    engine.render_settings.render_scale = 0.9f;
+    for (const EdgeSmoothing smoothing : {EdgeSmoothing::None, EdgeSmoothing::Affordable}) {
+        engine.render_settings.profile = {.smoothing = smoothing, .bloom = 0.3f, .vignette = 0.2f};
+        for (const Case c : {Case{0, 86}, {100 * 100, 86}, {48 * 48, 48}, {20 * 20, 20}}) {
+            engine.render_settings.world_pixels_at_most = c.budget;
+            EXPECT_EQ(Quarters(), "RG/BB") << c.budget;
+            EXPECT_EQ(renderer.Stats().world_pixels, c.drawn * c.drawn) << c.budget;
+            EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette, at " << c.budget;
+        }
+    }
+}
+
 TEST_F(RendererTest, EachKindOfDrawIsMadeAgainAlikeInAWindowlessContext) {
     std::vector<std::string> lines;
     renderer.RecordDraws(&lines);

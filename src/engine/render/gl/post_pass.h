@@ -21,12 +21,14 @@ public:
     void Copy(const Target& from, const Target& to);
 
 private:
+    static void BindWindow(glm::ivec2 size);
     void Filter(const std::string& defines, const Target& from, const Target& to, Vec2 step);
     const Target& Bloom(const Target& scene);
 
     Gpu& gpu_;
     ProgramSet programs_;
     std::array<Target, 2> bloom_;
+    Target graded_; // the picture graded at its own size, before it is stretched over the window
 };
 
 } // namespace sidestreet::gl
