@@ -81,9 +81,7 @@ void Renderer::Draw(const DrawList& overlay) {
     const bool multisampled = ShouldMultisample(settings.profile.smoothing, passes.gpu, lighting);
     const bool resampled = multisampled != passes.scene.Multisampled();
     if (resampled) passes.world.ForgetShaders();
-    passes.scene.Shape({.size = settings.WorldSize(size),
-                        .depth = true,
-                        .multisampled = multisampled});
+    passes.scene.Shape({.size = settings.WorldSize(size), .depth = true, .multisampled = multisampled});
     if (resampled || lighting != passes.rehearsed.get()) passes.Rehearse(overlay);
     passes.rehearsed = lighting;
 

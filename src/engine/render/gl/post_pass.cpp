@@ -81,7 +81,7 @@ void main() {
 
 namespace {
 
-constexpr int kBloomRows = 135; // whatever the window's size, so that the glow looks the same in all
+constexpr int kBloomRows = 135;              // whatever the window's size, so that the glow looks the same in all
 constexpr float kStretchGradedApart = 1.15f; // the default scale stretches its picture by 1.11
 
 std::string DefinesFor(const PostProfile& profile, bool filter_edges) {
