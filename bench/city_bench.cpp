@@ -200,7 +200,7 @@ private:
 /// the car, the chase camera behind it and the tyre marks laid on the road. Throws if the car was not sideways for most
 /// of it.
 void CityInTyreSmoke(benchmark::State& state) {
-    Session session;
+    Session session(false, {state.range(1) * 16 / 9, state.range(1)});
     GoDowntown(session, static_cast<int>(state.range(0)));
     RingDrift drift(session.game);
     drift.Enter();
@@ -226,7 +226,13 @@ void CityInTyreSmoke(benchmark::State& state) {
                 fmt::format("the car was sideways in only {} of {} frames", sideways, times.size()));
     }
 }
-BENCHMARK(CityInTyreSmoke)->ArgName("quality")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CityInTyreSmoke)
+    ->ArgNames({"quality", "height"})
+    ->Args({0, 720})
+    ->Args({2, 720})
+    ->Args({2, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 /// Donuts on the spot in the middle of the drift lot's ring, as a player spins them: the gas and full left lock held,
 /// and the handbrake kicking the rear out whenever the slide dies away. The car turns inside its own smoke, which the
