@@ -272,5 +272,42 @@ TEST_F(HudJourney, AMarkerOnTheBigMapTeleportsToItsRace) {
     EXPECT_TRUE(game->Reachable("StartRaceAd"));
 }
 
+TEST_F(HudJourney, TheBossMarkerKeepsItsLabelAndButtonWhenTheBigMapCloses) {
+    Prepare();
+    StartDrive();
+    // The invitations' labels and buttons are for the big map alone.
+    EXPECT_EQ(game->Text("raceTypeText"), "");
+    game->Tap("ToggleBigMap:true");
+    EXPECT_TRUE(game->Reachable("SetUpTeleport"));
+    game->Tap("ToggleBigMap:false");
+    EXPECT_EQ(game->Text("raceTypeText"), "");
+
+    // Five wins on, as the end of the fifth race would place it.
+    SaveBridge::SetIntOP("AVAILABLE_RACES_QTY", 5);
+    hud().invitations.ResetEvents();
+    ASSERT_EQ(hud().invitations.events.size(), 1u);
+    const Node& boss = *hud().invitations.events[0];
+    Park(boss.position() - boss.forward() * 40.0f, boss.euler().y);
+    ASSERT_EQ(game->Text("raceTypeText"), "BOSS");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        round == 0 ? game->Tap("ToggleBigMap:true") : HoldKey(Key::kM, 0.1);
+        game->Tap("ToggleBigMap:false");
+        game->Run(0.1);
+        EXPECT_EQ(game->Text("raceTypeText"), "BOSS");
+    }
+
+    // On the big map its button offers the trip, and the trip closes the map with the marker as it was.
+    game->Tap("ToggleBigMap:true");
+    game->Tap("SetUpTeleport");
+    game->Tap("AcceptTeleport");
+    game->Run(0.1);
+    ASSERT_TRUE(CloseAd());
+    game->Run(2.5);
+    EXPECT_FALSE(hud().BigMapMode);
+    EXPECT_LT(glm::distance(car().node().position(), boss.position()), 5);
+    EXPECT_EQ(game->Text("raceTypeText"), "BOSS");
+}
+
 } // namespace
 } // namespace sidestreet

@@ -214,31 +214,41 @@ TEST_F(RaceJourney, EachRowOfTheFinishListShowsTheCarThatFinishedThere) {
     }
 }
 
-TEST_F(RaceJourney, LeavingALostResultByAnyControlOffersTheEngineAsItsOwnCloseDoes) {
-    for (const std::string_view leave : {"EndRace", "TyAgain"}) {
+TEST_F(RaceJourney, ALostResultOffersTheEngineOnTheWayOutButATryAgainStartsACleanRace) {
+    // Each is the first loss of a cycle, which is when the engine advice shows.
+    for (const std::string_view leave : {"EndRace", "CloseDoubleReward"}) {
         SCOPED_TRACE(leave);
         SaveBridge::SetIntOP("ENGINE_POPUP", 0);
         StartTheRace();
         LoseTo(1);
-        ASSERT_TRUE(game->Reachable("CloseDoubleReward"));
         game->Tap(leave);
-        // A restart's intro hides the screens for a while.
-        EXPECT_TRUE(game->RunUntil([&] { return game->Reachable("EngineNO"); }, 15));
-        EXPECT_EQ(Saved("ENGINE_POPUP"), 1);
+        game->Run(0.5);
+        EXPECT_TRUE(game->Reachable("EngineNO"));
         EXPECT_FALSE(game->Reachable("CloseDoubleReward"));
+        EXPECT_EQ(Saved("ENGINE_POPUP"), 1);
         game->Tap("EngineNO");
-        if (hud().current_race) hud().race.Exit_Race();
-        game->Run(1);
+        // Going on from a result whose offer has closed moves the cycle no further.
+        if (game->Reachable("EndRace")) game->Tap("EndRace");
+        game->Run(2);
+        EXPECT_FALSE(game->Reachable("EngineNO"));
+        EXPECT_EQ(Saved("ENGINE_POPUP"), 1);
     }
 
-    // The next loss, closed by its own button and then left, moves the cycle on once and keeps the popup away.
+    SaveBridge::SetIntOP("ENGINE_POPUP", 0);
     StartTheRace();
     LoseTo(1);
-    game->Tap("CloseDoubleReward");
-    game->Tap("EndRace");
-    game->Run(2);
-    EXPECT_EQ(Saved("ENGINE_POPUP"), 2);
-    EXPECT_FALSE(game->Reachable("EngineNO"));
+    game->Tap("TyAgain");
+    bool advised = false;
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            advised = advised || game->Reachable("EngineOK");
+            return hud().current_race->race_started;
+        },
+        30));
+    game->Run(0.5);
+    EXPECT_FALSE(advised);
+    EXPECT_EQ(Saved("ENGINE_POPUP"), 0);
+    for (const char* control : {"Exit_Race", "RestartRace", "Pause"}) EXPECT_TRUE(game->Reachable(control)) << control;
 }
 
 TEST_F(RaceJourney, TheTableWrapsStrayIndicesAndRunsOut) {

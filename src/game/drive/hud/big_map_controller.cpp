@@ -20,7 +20,7 @@ void BigMapController::ToggleBigMap(bool toggle) {
 
 void BigMapController::ToggleMapEventsUI(bool toggle) {
     gameplayUi->BigMapMode = toggle;
-    for (const Handle<UI::MapEventUI>& marker : gameplayUi->map.mapEnevtsUI) marker->SetUIActive(toggle);
+    for (const Handle<UI::MapEventUI>& marker : gameplayUi->map.mapEnevtsUI) marker->FollowBigMap(toggle);
 }
 
 void BigMapController::MoveMap(bool toggle) {

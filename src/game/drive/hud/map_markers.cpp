@@ -34,6 +34,7 @@ void UI::MapEventUI::Initialize(const std::string& raceType, std::function<void(
     raceTypeText->text = raceType;
     mapEventBtn->clicked.Clear();
     mapEventBtn->clicked.Add(*this, std::move(onClick));
+    always_shown_ = uiIsActive;
     SetUIActive(uiIsActive);
     SetEventStyle(eventStyle);
 }

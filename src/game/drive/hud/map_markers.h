@@ -13,7 +13,7 @@ namespace UI {
 
 enum class EventStyle { Default, BossEvent };
 
-/// An invitation's marker. Its label and button show on the big map only.
+/// An invitation's marker. Its label and button show on the big map only, or always when it starts with them shown.
 class MapEventUI : public Component {
 public:
     static constexpr bool kCopyable = true;
@@ -23,10 +23,15 @@ public:
     void Initialize(const std::string& raceType, std::function<void()> onClick, bool uiIsActive, EventStyle eventStyle);
     void SetUIActive(bool active);
     void SetEventStyle(EventStyle eventStyle);
+    /// The big map opening or closing.
+    void FollowBigMap(bool open) { SetUIActive(open || always_shown_); }
 
     // Each on a child node of its own.
     Handle<ui::Text> raceTypeText;
     Handle<ui::Button> mapEventBtn;
+
+private:
+    bool always_shown_ = false;
 };
 
 } // namespace UI

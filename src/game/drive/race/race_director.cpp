@@ -129,6 +129,7 @@ void RaceDirector::Exit_Race() {
 }
 
 void RaceDirector::EndRace() {
+    game_.results.DeclineOffer();
     ClearRace();
     game_.reset_button->SetActive(true);
     if (Car* car = game_.car.get()) {

@@ -90,9 +90,12 @@ void RaceResults::Clear() {
     ok_button->SetActive(false);
     try_again_button->SetActive(false);
     try_again_button_pause->SetActive(true);
-    // Whichever control leaves the result, the offer closes as its own button closes it.
-    if (resultWindow->node().active_self()) CloseDoubleReward();
+    resultWindow->Toggle(false);
     finishPlayerListController->ToggleList(false);
+}
+
+void RaceResults::DeclineOffer() {
+    if (resultWindow->node().active_self()) CloseDoubleReward();
 }
 
 void RaceResults::ShowDoubleRewardWindow(int reward) {

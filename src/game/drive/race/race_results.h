@@ -20,8 +20,10 @@ public:
     explicit RaceResults(Gameplay_UI& game) : game_(game) {}
 
     void Finish(int place, float time);
-    /// Takes the last result off the screen.
+    /// Takes the last result off the screen, offer and all, as a new race starts.
     void Clear();
+    /// Closes an offer still open as its own button does, for a player who goes on to free roam.
+    void DeclineOffer();
 
     void ShowDoubleRewardWindow(int reward);
     void GetDoubleReward() { TryDoubleReward(double_reward_amount); }
