@@ -135,15 +135,29 @@ TEST_F(CalendarJourney, ItIsHiddenUntilUnlockedAndSurvivesADamagedDay) {
 class DamagedCalendarState : public CalendarJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(DamagedCalendarState, IsRepairedToANewPlayersOnce) {
-    SaveBridge::SetIntOP("dayState", GetParam());
-    const LogCapture log;
+    // A streak under way: two days taken, and the third due when the save is damaged.
     AwaitScene(scenes::kMenu);
-    EXPECT_EQ(Int("dayState"), 0);
+    Tap({"GetReward"});
+    ComeBackAfter(1441);
+    Tap({"GetReward"});
+    ComeBackAfter(1441);
+    Tap({kClose});
+    ASSERT_EQ(Int("day"), 2);
+    SaveBridge::SetIntOP("dayState", GetParam());
+    *options.date += (1441 + 1451) * 60;
+    const LogCapture log;
+    Restart();
+
+    AwaitScene(scenes::kMenu); // the calendar opens by itself
+    EXPECT_EQ(game->Text("dayText"), "DAY <i>3</i>");
     EXPECT_TRUE(game->Reachable("GetReward"));
     EXPECT_FALSE(game->Reachable("GetRewardX2"));
+    Tap({"GetReward"});
+    EXPECT_EQ(Int("Bank"), Day(0).coinsCount + Day(1).coinsCount + Day(2).coinsCount);
 
     ComeBackAfter(10);
-    Tap({"GetReward"});
+    EXPECT_FALSE(game->Reachable("GetReward"));
+    EXPECT_EQ(Int("day"), 2);
     EXPECT_EQ(Int("dayState"), 1);
     EXPECT_EQ(log.Count("dayState"), 1);
 }

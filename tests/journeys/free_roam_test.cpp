@@ -165,11 +165,7 @@ TEST_F(FreeRoam, TrafficAppearsUnseenAndKeepsMoving) {
 
     hud().race.MovePlayerCar(content::GetCityLayout().level_spawns[2].position + kUp, {});
     game->Run(300);
-    // A car wrecked in a crash at a crossing stays braked until it is recycled, and holds up those behind it: the
-    // rest must be on their way.
-    std::vector<TrafficCar*> traffic = World::FindAll<TrafficCar>();
-    EXPECT_GE(traffic.size(), 5u);
-    std::erase_if(traffic, [](const TrafficCar* other) { return other->carIsDead; });
+    const std::vector<TrafficCar*> traffic = World::FindAll<TrafficCar>();
     const auto moving = [](const TrafficCar* other) { return glm::length(other->rigidbody->velocity()) > 2; };
     EXPECT_GE(traffic.size(), 5u);
     EXPECT_GT(std::ranges::count_if(traffic, moving) * 3, std::ssize(traffic) * 2);

@@ -20,6 +20,13 @@ protected:
     void OpenRoom();
     /// Another player, in the room that `OpenRoom` has opened.
     std::unique_ptr<RoomPeer> Guest();
+    /// The next message of that kind that reaches `peer` while the game runs; none when it takes far too long.
+    template <class Message>
+    std::optional<Message> Receive(RoomPeer& peer) {
+        std::optional<Message> message;
+        Await([&] { return (message = peer.Take<Message>()).has_value(); });
+        return message;
+    }
 
     static Car& OwnCar();
     /// The first copy of another player's car, or null.

@@ -21,8 +21,7 @@ void ProvingGround::Reset() {
     game->SetFrameRate(1 / static_cast<double>(kStep));
     Hold({});
     game->StartScene([] {
-        Node& ground = AddWall({0, -5, 0}, {8000, 10, 8000});
-        ground.Require<BoxCollider>().friction = content::kRoadFriction;
+        Node& ground = content::AddGround(World::Create("Lot"), Vec2{8000});
         ground.Add<SkidMarks>();
         ground.Add<SceneLighting>(content::GoldenHour());
         Node& camera = World::Create("Camera");

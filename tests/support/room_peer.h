@@ -45,6 +45,16 @@ public:
         return std::get<Message>(*next);
     }
 
+    /// The next message of that kind that has come, without waiting; those before it are skipped.
+    template <class Message>
+    std::optional<Message> Take() {
+        link.Exchange(std::chrono::milliseconds{0});
+        while (std::optional<platform::protocol::ToClient> next = link.Receive()) {
+            if (auto* wanted = std::get_if<Message>(&*next)) return std::move(*wanted);
+        }
+        return std::nullopt;
+    }
+
     platform::ServerLink link;
     platform::PlayerId id = platform::kNobody;
 

@@ -21,7 +21,11 @@ namespace {
 using namespace city;
 
 constexpr float kWallFriction = 0.1f; // a car that brushes a wall slides on along it
-constexpr float kRoofAllowance = 2;   // m of a bulk's height that may be a pitched roof, which hides less than a wall
+// Of the road under a car that lies on its side or roof. The hull's own friction is low, so that it glances off walls;
+// against the road together they make the scrape of steel on asphalt.
+constexpr float kRoadFriction = 5;
+constexpr float kTownSize = 1400;   // m across
+constexpr float kRoofAllowance = 2; // m of a bulk's height that may be a pitched roof, which hides less than a wall
 
 const Scenery& CityScenery() {
     static const Scenery scenery = BuildDistricts(GetRoadGraph());
@@ -111,9 +115,7 @@ std::vector<std::array<bool, 2>> JoinedEnds(std::span<const Wall> walls) {
 }
 
 void AddColliders(Node& root) {
-    root.AddChild("Ground")
-        .Add<SceneryCollider>(std::vector<SceneryCollider::Box>{{{0, -5, 0}, {1400, 10, 1400}}})
-        .friction = kRoadFriction;
+    AddGround(root, Vec2{kTownSize});
     std::vector<SceneryCollider::Box> boxes;
     for (const std::vector<Wall>& walls : {StreetWalls(GetRoadGraph()), CityScenery().walls}) {
         const std::vector<std::array<bool, 2>> joined = JoinedEnds(walls);
@@ -134,6 +136,14 @@ void AddColliders(Node& root) {
 }
 
 } // namespace
+
+Node& AddGround(Node& parent, Vec2 size) {
+    constexpr float kDepth = 10; // m
+    Node& ground = parent.AddChild("Ground");
+    ground.Add<SceneryCollider>(std::vector<SceneryCollider::Box>{{{0, -kDepth / 2, 0}, {size.x, kDepth, size.y}}})
+        .friction = kRoadFriction;
+    return ground;
+}
 
 void PrepareCity() {
     GetCityLayout();

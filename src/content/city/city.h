@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace sidestreet {
 class Node;
 }
 
 namespace sidestreet::content {
 
-/// Of the road under a car that lies on its side or roof. The hull's own friction is low, so that it glances off
-/// walls; against the road together they make the scrape of steel on asphalt.
-inline constexpr float kRoadFriction = 5;
+/// The road under the whole town: a slab `size` m across with its top at height 0, under the middle of `parent`,
+/// which stands at the origin. A car that lies on its side or roof scrapes to a stop on it.
+Node& AddGround(Node& parent, Vec2 size);
 
 /// The heavy work behind `BuildCity`, done once. Any thread may call it.
 void PrepareCity();

@@ -1,4 +1,5 @@
 #include "content/cars/catalogue.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/car/combat/impact.h"
@@ -84,31 +85,33 @@ TEST_P(Handling, BrakesAndReversesLikeARoadCar) {
     });
 }
 
-// Held at a lean, as a car propped against a fence is, with the throttle open.
+// Propped against a fence at a lean past 45 degrees, the throttle open: the tyres on the road neither drive it along
+// nor lift it.
 TEST_P(Handling, OnlyTyresThatItStandsOnDriveIt) {
-    const struct {
-        float lean; // degrees of roll
-        bool drives;
-    } cases[] = {{-25, true}, {25, true}, {-55, false}, {55, false}, {-70, false}, {70, false}, {90, false}};
-    for (const auto& [lean, drives] : cases) {
+    constexpr float kFenceFriction = 0.1f; // as the city's walls have it
+    for (const float lean : {60.0f, -60.0f}) {
         SCOPED_TRACE(lean);
         Reset();
         Car& car = Ready(Model());
-        const auto hold = [&] {
-            car.node().SetRotation(Euler(0, 0, lean));
-            car.rig.carRigidBody->SetAngularVelocity({});
-        };
-        Run(1, hold);
+        const float fence_side = lean > 0 ? 1 : -1;
+        AddWall(car.node().position() + Vec3{fence_side * 1.5f, 1, 0}, {1, 4, 400}).Require<BoxCollider>().friction =
+            kFenceFriction;
+        car.node().SetPosition(car.node().position() + Vec3{0, 0.5f, 0});
+        car.node().SetRotation(Euler(0, 0, lean));
+        Run(3);
+        const float resting = car.node().up().y;
+        ASSERT_LT(resting, std::cos(Radians(45)));
+
+        const Vec3 start = car.node().position();
+        float fastest = 0, most_upright = resting;
         Hold({kW});
-        int grounded = 0;
-        Run(2, [&] {
-            hold();
-            for (const auto& corner : car.rig.Corners()) grounded += corner.collider.grounded();
+        Run(4, [&] {
+            fastest = std::max(fastest, Shown(car));
+            most_upright = std::max(most_upright, car.node().up().y);
         });
-        EXPECT_EQ(grounded > 0, drives);
-        if (!drives) {
-            EXPECT_LT(Shown(car), 3);
-        }
+        EXPECT_LT(fastest, 0.5f);
+        EXPECT_LT(std::abs(car.node().position().z - start.z), 0.01f);
+        EXPECT_LT(most_upright - resting, 0.03f);
     }
 }
 

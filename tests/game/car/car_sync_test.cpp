@@ -235,9 +235,15 @@ TEST_F(CarSyncTest, ADamagedNumberInTheSaveReachesOthersAsTheOwnerShowsIt) {
                                    .rotation = damaged,
                                    .color = {damaged, 1, 0}});
         own.SetUpCar();
+        // The set-up sends the looks to those in the room; they must be through before the newcomer comes, which is
+        // then greeted with the looks alone.
+        const std::string shown = ToJson(*own.looks.carData);
+        for (std::optional<Called> sent; !sent || sent->argument != shown;) ASSERT_TRUE(sent = Receive<Called>(*guest));
+        ASSERT_EQ(Receive<Called>(*guest).value_or(Called{}).name, "Send_Player_Name_RPC");
 
         const auto newcomer = Guest();
-        const Called looks = newcomer->Await<Called>();
+        const Called looks = Receive<Called>(*newcomer).value_or(Called{});
+        EXPECT_EQ(looks.name, "Send_Car_Data_RPC") << damaged;
         ASSERT_TRUE(CarDataFromJson(looks.argument)) << damaged << ": " << looks.argument;
         Call("Send_Car_Data_RPC", looks.argument);
         EXPECT_EQ(Copy()->livery.VinylContainer().child_count(), 1) << damaged;
