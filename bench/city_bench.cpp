@@ -86,12 +86,16 @@ void CityLoad(benchmark::State& state) {
 BENCHMARK(CityLoad)->ArgName("first_run")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void CityDowntown(benchmark::State& state) {
-    Session session;
+    Session session(false, {state.range(1) * 16 / 9, state.range(1)});
     GoDowntown(session, static_cast<int>(state.range(0)));
     session.game.SetKey(Key::kW, true);
     for (auto _ : state) ReportFrames(state, session.game.Render(6));
 }
-BENCHMARK(CityDowntown)->ArgName("quality")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CityDowntown)
+    ->ArgNames({"quality", "height"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {720, 1080}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 /// Holds the player's car sideways round the painted ring of the drift lot among the towers by the keys alone, as a
 /// player does: the gas held, the rear kicked out on the handbrake, and the steering tapped to keep the slide on the

@@ -33,14 +33,23 @@ TEST_F(FreeRoam, ADriftByKeysIsBankedWhenItEnds) {
     EXPECT_NEAR(Saved("TotalDriftScore") / 10, Saved("Bank"), 2);
 }
 
-TEST_F(FreeRoam, TheCarIsWhereItWasLeftUnlessThatIsNowhere) {
+TEST_F(FreeRoam, TheCarIsWhereTheGameLastWentToTheBackgroundUnlessThatIsNowhere) {
     EnterCity();
     const Vec3 lot = content::GetCityLayout().level_spawns[1].position;
     hud().race.MovePlayerCar(lot + kUp, {});
     game->Run(1);
+    game->Background();
+    // Quitting somewhere else keeps no place of its own, but it does keep what the player has set.
+    const Vec3 elsewhere = content::GetCityLayout().level_spawns[2].position;
+    hud().race.MovePlayerCar(elsewhere + kUp, {});
+    game->Run(1);
+    game->Tap("Pause");
+    game->Run(0.5);
+    game->Tap("SetDriftMode");
     Restart();
     EnterCity();
     EXPECT_LT(glm::distance(car().node().position(), lot), 2);
+    EXPECT_EQ(Saved("DriftMode"), 1);
 
     const Pose unusable[] = {{{NAN, 1, 0}}, {{5000, 1, 0}}, {lot - kUp * 50.0f}, {lot + kUp, Quat{0, 0, 0, 0}}};
     for (const Pose& pose : unusable) {

@@ -56,7 +56,7 @@ protected:
     /// Returns the failure, if any.
     std::optional<std::string> Fetch(const std::string& url, std::chrono::milliseconds patience = 10s) {
         config.emplace(UrlRemoteConfig::Settings{.url = url, .limits = {.bytes = 1000, .time = patience}});
-        config->InstallDefaults({{"text", "default"}, {"number", 7}, {"other", 8}}, [] {});
+        config->InstallDefaults({{"text", "default"}, {"number", 7}, {"other", 8}, {"whole", 120}, {"flag", 0}}, [] {});
         bool done = false;
         std::optional<std::string> failure;
         config->Fetch(0s, [&](const auto& result) {
@@ -78,7 +78,8 @@ protected:
 
 TEST_F(RemoteConfigTest, FetchedValuesCountOnceActivatedUnlessTheirTypeIsWrong) {
     const LogCapture log;
-    const HttpServer server(Ok(R"({"text": "served", "number": 5000000000, "other": "8", "list": [1], "real": 1.5})"));
+    const HttpServer server(Ok(R"({"text": "served", "number": 5000000000, "other": "8", "list": [1], "real": 1.5,
+                                   "whole": 30.0, "flag": true, "huge": 1e19})"));
     EXPECT_EQ(Fetch(server.url), std::nullopt);
     EXPECT_EQ(config->Text("text"), "default");
 
@@ -87,7 +88,10 @@ TEST_F(RemoteConfigTest, FetchedValuesCountOnceActivatedUnlessTheirTypeIsWrong) 
     EXPECT_EQ(config->Integer("number"), 5'000'000'000);
     EXPECT_EQ(config->Integer("other"), 8);
     EXPECT_EQ(config->Integer("real"), 0);
-    EXPECT_EQ(log.Count("wrong type"), 3);
+    EXPECT_EQ(config->Integer("whole"), 30);
+    EXPECT_EQ(config->Integer("flag"), 1);
+    EXPECT_EQ(config->Integer("huge"), 0);
+    EXPECT_EQ(log.Count("wrong type"), 4);
 }
 
 TEST_F(RemoteConfigTest, ABadAnswerFailsAndLeavesTheDefaults) {

@@ -33,11 +33,10 @@ App::~App() {
     Quit();
 }
 
+// Quitting is not going to the background: nothing is told of a pause, so the driving scene keeps no place for the
+// car. The scenes end, and the store then writes whatever they and every frame before have changed.
 bool App::Quit() {
-    if (!std::exchange(quit_, true)) {
-        engine.Pause();
-        engine.world.Clear();
-    }
+    if (!std::exchange(quit_, true)) engine.world.Clear();
     return platform.preferences->Close();
 }
 

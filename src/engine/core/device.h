@@ -25,7 +25,7 @@ public:
     Vec2 screen_size{1280, 720}; // pixels
     int target_frame_rate = 0;   // 0: unlimited
     std::string data_folder;
-    /// Hands an address to the system; false when nothing could open it.
+    /// Hands an address to the system, without waiting for it to be shown; false when it could not be handed over.
     std::function<bool(const std::string&)> open_url = [](const std::string&) { return false; };
 };
 

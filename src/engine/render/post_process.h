@@ -30,10 +30,6 @@ struct RenderSettings : Ambient<RenderSettings> {
     static RenderSettings& Active() { return Current(); }
 
     float render_scale = 1.0f; // of the window's width and height; the UI is always drawn at full size
-    /// Where the scale would give more, the world is drawn at this many pixels at most: in a large window a software
-    /// rasteriser spends most of each frame on the world's pixels. 0 for no limit.
-    int world_pixels_at_most = 0;
-
     /// The size of the world's picture in a window of `window` pixels.
     glm::ivec2 WorldSize(glm::ivec2 window) const;
     PostProfile profile{};

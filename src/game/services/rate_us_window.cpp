@@ -40,13 +40,10 @@ void RateUsWindow::OnLikeClicked() {
     }
 }
 
-// Only a page that really opened counts as rated; otherwise the window asks again another time.
+// The player has answered, whether or not anything on the device shows the page: the window does not ask again.
 void RateUsWindow::OpenStoreListing() {
-    if (Platform::Current().review->OpenStorePage("market://details?id=" + std::string(Device::kIdentifier))) {
-        MarkRatedAndClose();
-    } else {
-        Close();
-    }
+    Platform::Current().review->OpenStorePage("market://details?id=" + std::string(Device::kIdentifier));
+    MarkRatedAndClose();
 }
 
 Routine RateUsWindow::RequestAndLaunchReview() {

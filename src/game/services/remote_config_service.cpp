@@ -1,5 +1,8 @@
 #include "game/services/remote_config_service.h"
 
+#include <cmath>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -39,7 +42,16 @@ platform::RemoteConfig& Remote() {
     return *platform::Platform::Current().remote_config;
 }
 
-/// An absent member is 0. Throws for anything but an object whose known members are integers.
+/// A whole number, also one written with a zero fraction (1.0), and a flag as 1 or 0; nothing for any other value.
+std::optional<int> WholeNumber(const nlohmann::json& value) {
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || number != std::trunc(number)) return std::nullopt;
+    return TruncateToInt(number);
+}
+
+/// An absent member is 0. Throws for anything but an object whose known members are whole numbers or flags.
 RemoteConfigService::InterstitialAdConfig ParsePolicy(const std::string& text) {
     const nlohmann::json policy = nlohmann::json::parse(text);
     if (!policy.is_object()) throw std::invalid_argument("a policy must be an object");
@@ -47,8 +59,9 @@ RemoteConfigService::InterstitialAdConfig ParsePolicy(const std::string& text) {
     const auto member = [&](const std::string& name) {
         const auto found = policy.find(name);
         if (found == policy.end()) return 0;
-        if (!found->is_number_integer()) throw std::invalid_argument(name + " must be an integer");
-        return TruncateToInt(found->get<double>());
+        const std::optional<int> number = WholeNumber(*found);
+        if (!number) throw std::invalid_argument(name + " must be a whole number");
+        return *number;
     };
     return {member("show"), member("type"), member("dependsOnTimer"), member("timer")};
 }

@@ -1,6 +1,8 @@
 #include "platform/remote_config/url_remote_config.h"
 
+#include <cmath>
 #include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -9,10 +11,19 @@
 namespace sidestreet::platform {
 namespace {
 
+/// A whole number may come written with a zero fraction (30.0), and a flag as true or false.
 std::optional<ConfigValue> ToConfigValue(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return std::int64_t{value.get<bool>()};
     const bool too_large = value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t{INT64_MAX};
     if (value.is_number_integer() && !too_large) return value.get<std::int64_t>();
+    if (value.is_number_float()) {
+        // 2^63, which a double holds exactly: the first whole number past the 64-bit range.
+        constexpr double kOutOfRange = 9223372036854775808.0;
+        const double number = value.get<double>();
+        if (number == std::trunc(number) && number >= -kOutOfRange && number < kOutOfRange)
+            return static_cast<std::int64_t>(number);
+    }
     return std::nullopt;
 }
 

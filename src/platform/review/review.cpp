@@ -11,11 +11,9 @@ std::unique_ptr<ReviewClient> DesktopReview::CreateClient() {
     throw std::runtime_error("this platform has no store app");
 }
 
-bool DesktopReview::OpenStorePage(const std::string& address) {
+void DesktopReview::OpenStorePage(const std::string& address) {
     Log::Info("Opening {}", address);
-    const bool opened = Device::Current().open_url(address);
-    if (!opened) Log::Warning("Nothing on this device opens {}", address);
-    return opened;
+    if (!Device::Current().open_url(address)) Log::Warning("Nothing on this device opens {}", address);
 }
 
 } // namespace sidestreet::platform

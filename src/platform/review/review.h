@@ -24,15 +24,15 @@ public:
     virtual ~Review() = default;
     /// Throws std::runtime_error where there is no in-app review.
     virtual std::unique_ptr<ReviewClient> CreateClient() = 0;
-    /// False when nothing on the device took the address.
-    virtual bool OpenStorePage(const std::string& address) = 0;
+    /// Hands the address over and returns at once; whether anything shows it is not known.
+    virtual void OpenStorePage(const std::string& address) = 0;
 };
 
 /// A computer has no in-app review; the system opens the store page with whatever handles its address.
 class DesktopReview final : public Review {
 public:
     std::unique_ptr<ReviewClient> CreateClient() override;
-    bool OpenStorePage(const std::string& address) override;
+    void OpenStorePage(const std::string& address) override;
 };
 
 } // namespace sidestreet::platform

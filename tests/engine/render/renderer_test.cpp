@@ -81,20 +81,19 @@ TEST_F(RendererTest, ThePictureIsUprightAndUnmirroredAtEveryQuality) {
     EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette";
 }
 
-TEST_F(RendererTest, AWorldOverItsPixelBudgetIsDrawnSmallerAndStillFillsTheWindowUpright) {
+TEST_F(RendererTest, AWorldDrawnFarSmallerThanTheWindowIsStretchedOverItUpright) {
     struct Case {
-        int budget;
+        float render_scale;
         int drawn; // pixels across and down
     };
     Show({.shading = Shading::Unlit, .texture = Flag()});
-    engine.render_settings.render_scale = 0.9f;
     for (const EdgeSmoothing smoothing : {EdgeSmoothing::None, EdgeSmoothing::Affordable}) {
         engine.render_settings.profile = {.smoothing = smoothing, .bloom = 0.3f, .vignette = 0.2f};
-        for (const Case c : {Case{0, 86}, {100 * 100, 86}, {48 * 48, 48}, {20 * 20, 20}}) {
-            engine.render_settings.world_pixels_at_most = c.budget;
-            EXPECT_EQ(Quarters(), "RG/BB") << c.budget;
-            EXPECT_EQ(renderer.Stats().world_pixels, c.drawn * c.drawn) << c.budget;
-            EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette, at " << c.budget;
+        for (const Case c : {Case{0.9f, 86}, {0.5f, 48}, {0.21f, 20}}) {
+            engine.render_settings.render_scale = c.render_scale;
+            EXPECT_EQ(Quarters(), "RG/BB") << c.render_scale;
+            EXPECT_EQ(renderer.Stats().world_pixels, c.drawn * c.drawn) << c.render_scale;
+            EXPECT_LT(At({0.02f, 0.02f}).b, At({0.4f, 0.3f}).b - 0.1f) << "the vignette, at " << c.render_scale;
         }
     }
 }

@@ -169,6 +169,40 @@ TEST_F(AdsTest, PolicyTextsAreReadMemberByMember) {
     EXPECT_EQ(log.Count("[RemoteConfig] Failed to parse config "), 2);
 }
 
+TEST_F(AdsTest, APolicyThatWritesItsNumbersAsFractionsOrFlagsStillSteersItsAd) {
+    const LogCapture log;
+    Start({{"start_race_interstitial", R"({"show": 0.0})"},
+           {"exit_race_interstitial", R"({"show": false})"},
+           {"win_race_interstitial", R"({"show": true, "type": 1.0, "dependsOnTimer": -0.0})"},
+           {"lose_race_interstitial", R"({"show": 1e300, "timer": -2.0})"},
+           {"pause_gameplay_interstitial", R"({"show": 0.5})"},
+           {"close_racing_result_interstitial", R"({"show": 0, "type": null})"}});
+    struct Case {
+        AdPlacement placement;
+        RemoteConfigService::InterstitialAdConfig config;
+        std::vector<AdFormat> shown; // by the request
+    };
+    const Case cases[] = {
+        {StartRaceInterstitial, {0}, {}},
+        {ExitRaceInterstitial, {0}, {}},
+        {WinRaceInterstitial, {1, 1, 0}, {AdFormat::Rewarded}},
+        {LoseRaceInterstitial, {INT32_MAX, 0, 0, -2}, {AdFormat::Interstitial}},
+        // Not whole numbers, so the text is thrown out and the default shows the ad.
+        {PauseGameplayInterstitial, {1}, {AdFormat::Interstitial}},
+        {CloseRacingResultInterstitial, {1}, {AdFormat::Interstitial}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RemoteConfigService::GetInterstitialConfig(c.placement), c.config) << ToString(c.placement);
+        ads->shown.clear();
+        closed = 0;
+        AdsService::ShowInterstitial(c.placement, Count(closed));
+        EXPECT_EQ(ads->shown, c.shown) << ToString(c.placement);
+        if (!c.shown.empty()) (c.shown[0] == AdFormat::Rewarded ? rewarded() : full_screen()).hidden();
+        EXPECT_EQ(closed, 1) << ToString(c.placement);
+    }
+    EXPECT_EQ(log.Count("[RemoteConfig] Failed to parse config "), 4);
+}
+
 TEST_F(AdsTest, TheCoolDownEndsWithItsOldestWait) {
     Start({{"start_race_interstitial", R"({"show": 1, "dependsOnTimer": 1})"},
            {"timer_interstitial", "{}"},

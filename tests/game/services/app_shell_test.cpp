@@ -1,9 +1,13 @@
+#include <chrono>
+
 #include "apps/app/app.h"
+#include "engine/input/system_services.h"
 #include "game/common/save_keys.h"
 #include "game/common/tags.h"
 #include "game/services/level_manager.h"
 #include "game/services/quality_settings.h"
 #include "game/services/rate_us_window.h"
+#include "support/fake_opener.h"
 #include "support/garage_test.h"
 
 namespace sidestreet {
@@ -21,10 +25,7 @@ struct FlakyReview : platform::Review {
         int tries = 0;
     };
     std::unique_ptr<platform::ReviewClient> CreateClient() override { return std::make_unique<Client>(); }
-    bool OpenStorePage(const std::string&) override {
-        ADD_FAILURE() << "the store page was opened";
-        return true;
-    }
+    void OpenStorePage(const std::string&) override { ADD_FAILURE() << "the store page was opened"; }
 };
 
 class AppShellTest : public GarageTest {
@@ -36,29 +37,41 @@ protected:
     }
 };
 
-TEST_F(AppShellTest, TheRateWindowComesBackUntilTheStorePageWasOpened) {
+TEST_F(AppShellTest, RateOpensTheStorePageAndTheWindowDoesNotAskAgain) {
     BeUnrated();
     AwaitScene(scenes::kMenu);
     Tap({"Dismiss"});
     Restart();
 
-    // Where nothing opens the store's address, "rate" only closes the window.
-    AwaitScene(scenes::kMenu);
-    Tap({"OnLikeClicked"});
-    EXPECT_FALSE(game->Reachable("OnLikeClicked"));
-    EXPECT_FALSE(SaveBridge::HasKeyOP(RateUsWindow::RatedKey));
-    Restart();
-
+    // Nothing on this computer takes the store's address, and a press of "rate" still counts.
     std::string opened;
-    Device::Current().open_url = [&](const std::string& address) { return opened = address, true; };
+    Device::Current().open_url = [&](const std::string& address) { return opened = address, false; };
     AwaitScene(scenes::kMenu);
     Tap({"OnLikeClicked"});
     EXPECT_EQ(opened, "market://details?id=" + std::string(Device::kIdentifier));
     EXPECT_FALSE(game->Reachable("OnLikeClicked"));
+    EXPECT_EQ(Int(RateUsWindow::RatedKey), 1);
 
     Restart();
     AwaitScene(scenes::kMenu);
+    game->Run(1);
     EXPECT_FALSE(game->Reachable("OnLikeClicked"));
+}
+
+TEST_F(AppShellTest, RateDoesNotHoldTheGameWhileTheDesktopsOpenerRuns) {
+    const FakeOpener opener;
+    BeUnrated();
+    Device::Current().open_url = OpenUrl; // as the game's window has it
+    AwaitScene(scenes::kMenu);
+    const auto pressed = std::chrono::steady_clock::now();
+    Tap({"OnLikeClicked"});
+    // The opener runs until it is let go, so only a press that does not wait for it is this quick.
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(game->Reachable("OnLikeClicked"));
+    EXPECT_EQ(Int(RateUsWindow::RatedKey), 1);
+    EXPECT_EQ(opener.AwaitAddress(), "market://details?id=" + std::string(Device::kIdentifier));
+    opener.LetGo();
+    EXPECT_TRUE(opener.AwaitEndReaped());
 }
 
 TEST_F(AppShellTest, AFailedInAppReviewLeavesTheWindowOpen) {
@@ -90,6 +103,23 @@ TEST_F(AppShellTest, QualityStartsByPlatformAndThenFollowsTheSave) {
         SaveBridge::SetIntOP("QualitySettings", c.saved.value_or(0));
         game->Run(1.5);
         EXPECT_EQ(RenderSettings::Active().render_scale, c.render_scale);
+    }
+}
+
+TEST_F(AppShellTest, EachQualityLevelDrawsTheWorldAtItsOwnScaleInAnyWindow) {
+    constexpr std::array kScales{0.6f, 0.7f, 0.9f, 1.0f};
+    for (const glm::ivec2& window : {glm::ivec2{1280, 720}, {1920, 1080}, {2560, 1440}}) {
+        options.size = window;
+        Restart();
+        Own({"Pip"});
+        EnterGarage();
+        Tap({"GoSettings"});
+        for (int level = 0; level < std::ssize(kScales); ++level) {
+            Tap({"SetQualityLevel:" + std::to_string(level)});
+            const glm::ivec2 drawn = glm::round(Vec2{window} * kScales[level]);
+            EXPECT_EQ(game->Render(0).last_frame.world_pixels, drawn.x * drawn.y)
+                << Quatilty_Settings::Name(level) << " in " << window.x << "x" << window.y;
+        }
     }
 }
 
