@@ -196,8 +196,9 @@ void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, 
     relief.Quad({-half, bottom, -kCorniceDepth}, {-half, kShopFrontHeight, -kCorniceDepth},
                 {half, kShopFrontHeight, -kCorniceDepth}, {half, bottom, -kCorniceDepth});
     relief.Quad({-half, foot, 0}, {-half, bottom, -kCorniceDepth}, {half, bottom, -kCorniceDepth}, {half, foot, 0});
-    // Its side walls show wherever the neighbour is only a fence.
-    scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14}, kLeftFace | kRightFace);
+    // Its side walls show wherever the neighbour is only a fence, and its back and flat roof from the court behind.
+    scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14},
+                kLeftFace | kRightFace | kFrontFace | kTopFace);
 }
 
 void AddHangingSign(SceneryBuilder& scenery, const Lot& lot) {
