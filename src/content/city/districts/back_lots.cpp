@@ -38,9 +38,9 @@ void AddLawn(SceneryBuilder& scenery, Rng& rng, Vec2 at, float size, const std::
     scenery.Ground(Surface::Mottle, Range::Far, kLawn.Shaded(rng.Range(0.85f, 1.05f)),
                    Triangulate(Rectangle(at, Vec2{size})), kRaised);
     if (!rng.Chance(tree_chance)) return;
-    // Out of every car's reach, so it needs no footing.
+    // Solid like the park's, for the photo camera to keep out of, but firm: a block's own merged trees cannot fall.
     Prop tree = rng.Pick(trees);
-    tree.footing.reset();
+    if (tree.footing) tree.footing->mass = 0;
     scenery.Place(tree, {at, Bearing(rng.Range(0.0f, 360.0f))}, rng.Range(0.9f, 1.3f), kRaised);
 }
 
