@@ -18,6 +18,7 @@ enum class Shading {
     Paint,     // car paint: the livery, the colour shift, a clear coat, `dissolve` and `occlusion`
     Glass,     // a dark tint under a strong reflection; seen through when `color`'s alpha is below 1
     Metal,     // a tinted mirror at `gloss` 1 (chrome), satin toward 0 (rims)
+    Window,    // `Lit`, with a pane that mirrors the street where the texture glows: the room behind a shop window
     Water,     // a level surface that ripples and mirrors the sky; takes no texture
     Unlit,     // its own colour whatever the light
     Blended,   // unlit and transparent, from both sides: soft shadows, ghostly markers

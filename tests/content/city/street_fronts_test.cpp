@@ -128,7 +128,7 @@ TEST(StreetFronts, KerbstonesKeepTheirLengthAlongEveryStreet) {
         SCOPED_TRACE(way);
         const std::vector<Batch> block =
             BuildBlock([&](SceneryBuilder& scenery) { AddRoadway(scenery, graph, way, District::Downtown); });
-        const Mesh* kerb = Find(block, Surface::Kerb, Range::Far);
+        const Mesh* kerb = Find(block, Surface::Kerb, kPavementRange);
         ASSERT_TRUE(kerb);
         // The foot of the kerb's face, a quarter of the way across its texture, runs along the kerb line itself.
         const auto on_foot = [&](std::uint32_t i) { return std::abs(kerb->vertices[i].uv.x - 0.25f) < 1e-4f; };

@@ -31,11 +31,13 @@ void AddBlock(SceneryBuilder& scenery, const RoadGraph& graph, const Block& bloc
     loop.push_back(loop.front());
     switch (block.use) {
         case BlockUse::Buildings:
+            AddBackLots(scenery, block);
             AddFrontage(scenery, loop, block.district);
             if (block.district == District::Downtown) AddTowers(scenery, block);
             if (block.district == District::Docks) AddYard(scenery, block);
             break;
         case BlockUse::ContainerYard:
+            AddBackLots(scenery, block);
             AddContainerFrontage(scenery, loop);
             AddYard(scenery, block);
             break;

@@ -14,6 +14,8 @@ void AddDocksFrontage(SceneryBuilder& scenery, std::span<const Vec2> line);
 void AddContainerFrontage(SceneryBuilder& scenery, std::span<const Vec2> line);
 
 // What stands inside a block.
+/// The ground behind the buildings, paved as the block's pavements are, and what its courts and gardens hold.
+void AddBackLots(SceneryBuilder& scenery, const Block& block);
 void AddTowers(SceneryBuilder& scenery, const Block& block);
 void AddYard(SceneryBuilder& scenery, const Block& block);
 void AddPark(SceneryBuilder& scenery, const Block& block);

@@ -194,7 +194,6 @@ void AddContainerFrontage(SceneryBuilder& scenery, std::span<const Vec2> line) {
 }
 
 void AddYard(SceneryBuilder& scenery, const Block& block) {
-    scenery.Ground(Surface::Mottle, Range::Far, Color::Hex(0x8F8C86), Triangulate(block.building_line));
     if (block.use != BlockUse::ContainerYard) {
         if (scenery.rng.Chance(0.6f)) AddChimney(scenery, block.middle + Vec2{16, 12});
         return AddTank(scenery, block.middle - Vec2{8, 6}, 13, 22);

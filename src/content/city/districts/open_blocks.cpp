@@ -95,6 +95,87 @@ void PlantOldTree(SceneryBuilder& scenery, const Prop& kind, const Station& stan
     scenery.Place(tree, stand, scale);
 }
 
+/// Dressed stone, its blocks about `block` m across, on a box that stands on the middle of its underside.
+void AddStoneBox(SceneryBuilder& scenery, Vec3 base, Vec3 size, float block = 1.4f, unsigned faces = kStandingFaces) {
+    scenery.Draw(Surface::Paving, Range::Horizon, kStone, {{}, Vec2{size.x, size.y} / block})
+        .Box(base + kUp * (size.y / 2), size, faces);
+}
+
+/// A robed figure in bronze, `height` m tall, facing +z; with `wings` the city's victory, arm raised with a wreath.
+void AddFigure(SceneryBuilder& scenery, Vec3 foot, float height, float yaw, bool wings) {
+    MeshBuilder& bronze = scenery.Draw(Surface::Bronze, Range::Horizon, kWhite);
+    bronze.Push(foot, Euler(0, yaw, 0), Vec3{height / 1.8f});
+    bronze.Lathe({{0.36f, 0}, {0.33f, 0.45f}, {0.22f, 1.0f}, {0.27f, 1.3f}, {0.17f, 1.42f}, {0, 1.46f}}, 9);
+    bronze.Ellipsoid({0, 1.6f, 0.02f}, {0.12f, 0.15f, 0.13f}, 8, 5);
+    bronze.Cylinder({0.2f, 1.3f, 0}, {0.36f, 1.95f, 0.12f}, 0.07f, 0.05f, 5);
+    bronze.Cylinder({-0.2f, 1.3f, 0}, {-0.3f, 0.85f, 0.18f}, 0.07f, 0.05f, 5);
+    if (wings) {
+        for (const float side : {-1.0f, 1.0f}) {
+            bronze.Push({side * 0.12f, 1.3f, -0.16f}, Euler(-12, side * 28, side * -38));
+            bronze.Box({side * 0.5f, 0.18f, 0}, {1.0f, 0.9f, 0.06f});
+            bronze.Box({side * 0.85f, 0.52f, 0}, {0.55f, 0.7f, 0.05f});
+            bronze.Pop();
+        }
+        MeshBuilder& gilt = scenery.Draw(Surface::Plain, Range::Horizon, kGilt);
+        gilt.Push(foot, Euler(0, yaw, 0), Vec3{height / 1.8f});
+        for (int leaf = 0; leaf < 10; ++leaf) {
+            const Vec3 round = Euler(0, 0, leaf * 36.0f) * Vec3{0, 0.17f, 0};
+            gilt.Ellipsoid(Vec3{0.38f, 2.08f, 0.13f} + round, Vec3{0.06f}, 4, 3);
+        }
+        gilt.Pop();
+    }
+    bronze.Pop();
+}
+
+/// An urn of bronze on a stone post.
+void AddUrn(SceneryBuilder& scenery, Vec2 at) {
+    AddStoneBox(scenery, Lift(at, 0.6f), {1.1f, 1.6f, 1.1f}, 0.8f);
+    MeshBuilder& bronze = scenery.Draw(Surface::Bronze, Range::Far, kWhite).Push(Lift(at, 2.2f));
+    bronze.Lathe({{0, 0}, {0.4f, 0}, {0.28f, 0.25f}, {0.55f, 0.75f}, {0.42f, 1.15f}, {0.5f, 1.3f}, {0, 1.25f}}, 10);
+    bronze.Pop();
+}
+
+/// The column on the roundabout: steps and a pedestal of dressed stone with bronze plaques and urns, a shaft banded
+/// with bronze, and the city's winged victory on top, holding up a gilded wreath.
+void AddMonument(SceneryBuilder& scenery) {
+    float top = 0;
+    for (const auto& [side, rise] : {std::pair{13.0f, 0.6f}, {11.4f, 0.6f}, {9.8f, 0.9f}}) {
+        AddStoneBox(scenery, Lift({}, top), {side, rise, side}, 1.6f);
+        top += rise;
+    }
+    for (const Vec2& corner : Rectangle({}, Vec2{11.4f - 1.1f})) AddUrn(scenery, corner);
+    AddStoneBox(scenery, Lift({}, top), {7.6f, 0.8f, 7.6f}, 1.2f);
+    AddStoneBox(scenery, Lift({}, top + 0.8f), {6.6f, 5, 6.6f}, 1.1f, kSideFaces);
+    scenery.Draw(Surface::Plain, Range::Horizon, kStone.Shaded(1.05f))
+        .Extrude(Oval({}, Vec2{5.2f}, 4), top + 5.8f, top + 6.6f, kStandingFaces | kBottomFace);
+    // The plaques, each a scene in relief on a framed panel.
+    MeshBuilder& plaques = scenery.Draw(Surface::Bronze, Range::Far, kWhite);
+    for (int face = 0; face < 4; ++face) {
+        plaques.Push({}, Euler(0, face * 90.0f, 0));
+        plaques.Box({0, top + 3.3f, -3.35f}, {3.8f, 2.6f, 0.14f});
+        for (float x = -1.2f; x <= 1.21f; x += 0.8f)
+            plaques.Box({x, top + 3.1f, -3.45f}, {0.34f, 1.2f + 0.3f * std::abs(x), 0.12f});
+        plaques.Pop();
+    }
+    const float shaft = top + 6.6f;
+    MeshBuilder& column = scenery.Draw(Surface::Paving, Range::Horizon, kStone, {{}, {6, 18}});
+    column.Lathe({{2.5f, shaft},
+                  {2.5f, shaft + 0.5f},
+                  {2.1f, shaft + 0.9f},
+                  {1.9f, shaft + 1.2f},
+                  {1.5f, shaft + 24},
+                  {1.5f, shaft + 24.3f}},
+                 16, 20);
+    MeshBuilder& bands = scenery.Draw(Surface::Bronze, Range::Horizon, kWhite);
+    for (const float along : {0.33f, 0.66f}) {
+        const float y = shaft + 1.2f + along * 22.8f, radius = Lerp(1.9f, 1.5f, along) + 0.12f;
+        bands.Cylinder(Lift({}, y), Lift({}, y + 0.6f), radius, radius, 16);
+    }
+    bands.Lathe({{1.55f, shaft + 24.3f}, {2.4f, shaft + 25.4f}, {2.4f, shaft + 25.8f}, {0, shaft + 25.8f}}, 16, 20);
+    AddStoneBox(scenery, Lift({}, shaft + 25.8f), {3.4f, 0.7f, 3.4f}, 1.0f, kAllFaces);
+    AddFigure(scenery, Lift({}, shaft + 26.5f), 6.5f, 180, true);
+}
+
 } // namespace
 
 void AddPark(SceneryBuilder& scenery, const Block& block) {
@@ -136,24 +217,7 @@ void AddIsland(SceneryBuilder& scenery, const Block& block) {
         const Color flowers = Color::Hex(bed % 2 == 0 ? 0xF0506A : 0xFFC83A);
         PaintStripe(scenery, Arc({}, kBasin + 5, bed * 45.0f + 4, bed * 45.0f + 41), 0, 4, flowers);
     }
-    MeshBuilder& column = scenery.Draw(Surface::Plain, Range::Horizon, kStone);
-    column.Lathe({{6.5f, 0},
-                  {6.5f, 2.2f},
-                  {5, 2.2f},
-                  {5, 3.6f},
-                  {3.6f, 3.6f},
-                  {3.4f, 9},
-                  {4.1f, 9.4f},
-                  {4.1f, 10.2f},
-                  {0, 10.2f}},
-                 8, 20);
-    column.Lathe({{2.4f, 10.2f}, {1.8f, 11.6f}, {1.4f, 35}, {2.8f, 37}, {2.8f, 37.8f}, {0, 37.8f}}, 12);
-    // A gilded sun, with rays all round.
-    column.SetColor(kGilt).Ellipsoid({0, 42, 0}, Vec3{2.3f}, 10, 6);
-    for (int ray = 0; ray < 16; ++ray) {
-        const Vec3 outward = Euler(0, ray % 2 * 90.0f, 0) * Euler(0, 0, ray / 2 * 45.0f) * kUp;
-        column.Cylinder(Vec3{0, 42, 0} + outward * 2.0f, Vec3{0, 42, 0} + outward * 5.4f, 0.6f, 0.05f, 3, false);
-    }
+    AddMonument(scenery);
 }
 
 std::array<Vec2, 2> DriftRings(const Block& lot) {

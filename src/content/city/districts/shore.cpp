@@ -4,7 +4,7 @@
 namespace sidestreet::content::city {
 namespace {
 
-constexpr float kSeaReach = 1700; // m from the origin: past the haze from anywhere in the city
+constexpr float kSeaReach = 2600; // m from the origin: past the far plane from anywhere photo mode can fly
 constexpr float kBeachWidth = 24;
 constexpr Color kSand = Color::Hex(0xF5DCA8);
 

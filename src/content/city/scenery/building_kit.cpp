@@ -88,6 +88,26 @@ void AddAwning(SceneryBuilder& scenery, float middle, float width, Color color) 
     mesh.Pop();
 }
 
+/// A front whose windows and door stand back in the wall under its sign, with the sides and head of the opening lined.
+void AddShopFront(SceneryBuilder& scenery, const ShopFront& front, float middle, float width) {
+    constexpr float kRecess = 0.55f; // m
+    constexpr float kJamb = 0.7f, kSoffit = 0.55f;
+    if (front.head <= 0)
+        return scenery.Panel(Surface::ShopFronts, Range::Far, front.uv, {middle, 0, 0}, {width, kShopFrontHeight});
+    const float head = front.head;
+    const float cut = Lerp(front.uv.min.y, front.uv.max.y, head / kShopFrontHeight);
+    scenery.Panel(Surface::ShopFronts, Range::Far, {{front.uv.min.x, cut}, front.uv.max}, {middle, head, 0},
+                  {width, kShopFrontHeight - head});
+    scenery.Panel(Surface::ShopFronts, Range::Far, {front.uv.min, {front.uv.max.x, cut}}, {middle, 0, kRecess},
+                  {width, head});
+    const float left = middle - width / 2, right = middle + width / 2;
+    MeshBuilder& jambs = scenery.Draw(Surface::ShopFronts, Range::Far, kWhite.Shaded(kJamb), front.reveal);
+    jambs.Quad({left, 0, 0}, {left, head, 0}, {left, head, kRecess}, {left, 0, kRecess});
+    jambs.Quad({right, 0, kRecess}, {right, head, kRecess}, {right, head, 0}, {right, 0, 0});
+    scenery.Draw(Surface::ShopFronts, Range::Far, kWhite.Shaded(kSoffit), front.reveal)
+        .Quad({left, head, kRecess}, {left, head, 0}, {right, head, 0}, {right, head, kRecess});
+}
+
 } // namespace
 
 void LineWithLots(SceneryBuilder& scenery, std::span<const Vec2> line, float width, const LotBuilder& build) {
@@ -170,7 +190,7 @@ void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, 
     for (float i = 0; i < count; ++i) {
         const ShopFront front = i == 0 || premises == Premises::House ? first : PickShopFront(premises, scenery.rng);
         const float middle = (i + 0.5f) * width - lot.width / 2;
-        scenery.Panel(Surface::ShopFronts, Range::Far, front.uv, {middle, 0, 0}, {width, kShopFrontHeight});
+        AddShopFront(scenery, front, middle, width);
         if (premises == Premises::Shop && scenery.rng.Chance(awning_chance))
             AddAwning(scenery, middle, width * 0.92f, front.color);
     }
@@ -196,8 +216,9 @@ void AddGroundFloor(SceneryBuilder& scenery, const Lot& lot, Premises premises, 
     relief.Quad({-half, bottom, -kCorniceDepth}, {-half, kShopFrontHeight, -kCorniceDepth},
                 {half, kShopFrontHeight, -kCorniceDepth}, {half, bottom, -kCorniceDepth});
     relief.Quad({-half, foot, 0}, {-half, bottom, -kCorniceDepth}, {half, bottom, -kCorniceDepth}, {half, foot, 0});
-    // Its side walls show wherever the neighbour is only a fence.
-    scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14}, kLeftFace | kRightFace);
+    // Its side walls show wherever the neighbour is only a fence, and its back and flat roof from the court behind.
+    scenery.Box(Range::Far, kConcrete, {0, 0, 7}, {lot.width, kShopFrontHeight, 14},
+                kLeftFace | kRightFace | kFrontFace | kTopFace);
 }
 
 void AddHangingSign(SceneryBuilder& scenery, const Lot& lot) {

@@ -12,34 +12,6 @@ constexpr float kLaneWidth = 4.8f;
 constexpr float kCrossingLength = 4;
 constexpr float kStopLine = 6; // m before the junction
 
-Color PavingOf(District district) {
-    switch (district) {
-        case District::Downtown:
-            return Color::Hex(0xB4B2B2);
-        case District::OldQuarter:
-            return Color::Hex(0xCCAE94);
-        case District::Docks:
-            return Color::Hex(0x9C9A94);
-        case District::Waterfront:
-            break;
-    }
-    return Color::Hex(0xE8CDB8);
-}
-
-/// Granite flags downtown, setts in the old quarter, concrete at the docks and brick pavers by the sea.
-Surface PavementOf(District district) {
-    switch (district) {
-        case District::OldQuarter:
-            return Surface::Cobbles;
-        case District::Waterfront:
-            return Surface::Pavers;
-        case District::Downtown:
-        case District::Docks:
-            break;
-    }
-    return Surface::Paving;
-}
-
 void AddPavement(SceneryBuilder& scenery, const std::vector<KerbPoint>& points, District district) {
     constexpr float kTwoKerbstones = 1.8f; // m along the kerb
     constexpr float kFace = 0.25f;         // of the kerb texture across, after the gutter
@@ -50,7 +22,7 @@ void AddPavement(SceneryBuilder& scenery, const std::vector<KerbPoint>& points, 
         const Station& b = points[i].kerb;
         const float next = along + glm::distance(a.at, b.at);
         const auto band = [&](Surface surface, Color color, Vec2 from, Vec2 to, Area uv) { // (offset, height)
-            scenery.Draw(surface, Range::Far, color, uv)
+            scenery.Draw(surface, kPavementRange, color, uv)
                 .Quad(Lift(a.Offset(from.x), from.y), Lift(b.Offset(from.x), from.y), Lift(b.Offset(to.x), to.y),
                       Lift(a.Offset(to.x), to.y));
         };
@@ -61,7 +33,7 @@ void AddPavement(SceneryBuilder& scenery, const std::vector<KerbPoint>& points, 
         band(Surface::Kerb, kConcrete, {0, -kGutterDepth}, {0.03f, 0}, kerb(kFace, kTop));
         band(Surface::Kerb, kCream, {0.03f, 0}, {kKerbWidth, 0}, kerb(kTop, 1));
         const Polygon slab{a.Offset(kKerbWidth), b.Offset(kKerbWidth), points[i].wall, points[i - 1].wall};
-        scenery.Ground(PavementOf(district), Range::Far, PavingOf(district), Triangulate(slab));
+        scenery.Ground(PavementOf(district), kPavementRange, PavingOf(district), Triangulate(slab));
         along = next;
     }
 }
@@ -132,6 +104,33 @@ void PaintMarkings(SceneryBuilder& scenery, const Way& way, District district) {
 }
 
 } // namespace
+
+Color PavingOf(District district) {
+    switch (district) {
+        case District::Downtown:
+            return Color::Hex(0xB4B2B2);
+        case District::OldQuarter:
+            return Color::Hex(0xCCAE94);
+        case District::Docks:
+            return Color::Hex(0x9C9A94);
+        case District::Waterfront:
+            break;
+    }
+    return Color::Hex(0xE8CDB8);
+}
+
+Surface PavementOf(District district) {
+    switch (district) {
+        case District::OldQuarter:
+            return Surface::Cobbles;
+        case District::Waterfront:
+            return Surface::Pavers;
+        case District::Downtown:
+        case District::Docks:
+            break;
+    }
+    return Surface::Paving;
+}
 
 void PaintStripe(SceneryBuilder& scenery, std::span<const Station> line, float offset, float width, Color color,
                  Range range) {

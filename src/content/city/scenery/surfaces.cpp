@@ -23,11 +23,12 @@ const Material& MaterialOf(Surface surface) {
             {.name = "Railing", .shading = Shading::Cutout, .texture = PaintRailing()},
             {.name = "Fence", .shading = Shading::Cutout, .texture = PaintChainLink()},
             {.name = "Plain"},
+            {.name = "Bronze", .shading = Shading::Metal, .color = Color::Hex(0x9A6E3A), .gloss = 0.35f},
             {.name = "Frond", .shading = Shading::Cutout, .texture = PaintFrond()},
             {.name = "Canvas", .texture = PaintStripes()},
             {.name = "Roof tiles", .texture = PaintRoofTiles()},
             {.name = "Container", .texture = PaintContainer()},
-            {.name = "Shop fronts", .texture = PaintShopFronts()},
+            {.name = "Shop fronts", .shading = Shading::Window, .texture = PaintShopFronts()},
             {.name = "Signs", .texture = PaintSigns()},
         };
         for (int i = 0; i < kFacadeCount; ++i) list.push_back({.name = "Facade", .texture = PaintFacade(Facade{i})});

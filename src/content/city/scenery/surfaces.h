@@ -18,6 +18,7 @@ enum class Surface {
     Railing,
     Fence,
     Plain, // this and all after it cast shadows
+    Bronze,
     Frond,
     Canvas,
     RoofTiles,

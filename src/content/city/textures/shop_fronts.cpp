@@ -148,10 +148,21 @@ ShopFront PickShopFront(Premises premises, Rng& rng) {
     const auto first = static_cast<int>(std::ranges::find(kTenants, premises, &Tenant::premises) - kTenants);
     const int tenant =
         first + rng.Range(0, static_cast<int>(std::ranges::count(kTenants, premises, &Tenant::premises)));
+    // The texture's rows run down from the top of a cell.
+    const auto uv = [&](Vec2 from, Vec2 to) {
+        const Vec2 low = (CornerOf(tenant) + from) / kAtlas, high = (CornerOf(tenant) + to) / kAtlas;
+        return Area{{low.x, 1 - high.y}, {high.x, 1 - low.y}};
+    };
     constexpr float kInset = 2; // pixels, against bleeding from the next cell
-    const Vec2 low = (CornerOf(tenant) + kInset) / kAtlas;
-    const Vec2 high = (CornerOf(tenant) + kCell - kInset) / kAtlas;
-    return {{{low.x, 1 - high.y}, {high.x, 1 - low.y}}, Color::Hex(kTenants[tenant].paintwork)};
+    ShopFront front{uv(Vec2{kInset}, kCell - kInset), Color::Hex(kTenants[tenant].paintwork)};
+    // Where the sign board ends, the opening below it begins; its sides take the paint beside the windows.
+    const auto opening = [&](float sign_foot, float reveal_from, float reveal_to) {
+        front.head = kShopFrontHeight * (1 - sign_foot / kCell.y);
+        front.reveal = uv({reveal_from, sign_foot + 8}, {reveal_to, kCell.y - 8});
+    };
+    if (premises == Shop) opening(50, 14, 21);
+    if (premises == Lobby) opening(34, 3, 10);
+    return front;
 }
 
 TextureRef PaintShopFronts() {

@@ -14,7 +14,9 @@ enum class Premises { Shop, House, Lobby, LoadingBay };
 
 struct ShopFront {
     Area uv;
-    Color color; // of its paintwork, for an awning to match
+    Color color;    // of its paintwork, for an awning to match
+    float head = 0; // m: below this the windows and door stand back in the wall; 0 for a flat front
+    Area reveal{};  // of the paintwork that lines the sides and head of that opening
 };
 
 ShopFront PickShopFront(Premises premises, Rng& rng);

@@ -89,6 +89,7 @@ float Gleam() {
 const int kGloss = 0;
 const int kMetal = 1;
 const int kGlass = 2;
+const int kWindow = 3;
 uniform int u_coat;
 
 vec3 Reflection(vec3 direction) {
@@ -109,8 +110,9 @@ vec3 Normal() {
 #endif
 }
 
-// The lit surface under its coat, and how much the coat hides what lies behind it.
-vec4 Coated(vec3 base, vec3 light, vec2 openness) {
+// The lit surface under its coat, and how much the coat hides what lies behind it. `pane` is the share of the surface
+// that is glass with a lit room behind it.
+vec4 Coated(vec3 base, vec3 light, vec2 openness, float pane) {
     vec3 normal = Normal();
     vec3 sight = normalize(v_sight);
     float facing = dot(sight, normal);
@@ -139,6 +141,11 @@ vec4 Coated(vec3 base, vec3 light, vec2 openness) {
 #else
     if (u_coat == kMetal)
         return vec4(base * mix(light * 0.95, mirrored * 1.25 + light * 0.12, 0.25 + 0.7 * gloss) + sparkle * gloss, 1.0);
+    if (u_coat == kWindow) {
+        // A shop window shows its room head on and mirrors the street at a slant; its frame stays matt.
+        float coat = pane * (0.22 + 0.6 * grazing * grazing);
+        return vec4(mix(base * light, mirrored * 1.1, coat) + sparkle * pane, 1.0);
+    }
     if (u_coat == kGlass) {
         float coat = 0.16 + 0.6 * rim;
         return vec4(base * light * (1.0 - coat) + mirrored * (coat + mirrored * mirrored * 0.16) + sparkle, coat);
@@ -184,12 +191,12 @@ void main() {
     vec3 light = mix(u_ground_ambient, u_sky_ambient, v_light.y) * openness.y + u_sun * (v_light.x * openness.x);
 #if !defined(SEE_THROUGH) && (!defined(SHINY) || defined(COATED))
 #ifdef COATED
-    if (u_coat == kGloss)
+    if (u_coat == kGloss || u_coat == kWindow)
 #endif
         light = mix(vec3(1.0), light, texel.a * v_color.a);
 #endif
 #ifdef SHINY
-    vec4 coated = Coated(color, light + u_emission, openness);
+    vec4 coated = Coated(color, light + u_emission, openness, 1.0 - texel.a * v_color.a);
     color = coated.rgb;
 #ifdef COATED
     alpha = mix(v_color.a, 1.0, coated.a); // 1 but for glass

@@ -34,7 +34,7 @@ enum TextureUnit { kSurfaceUnit, kShadeUnit, kReflectionUnit };
 
 constexpr float kFullNeon = 3.0f;
 
-enum Coat { kGloss, kMetal, kGlass }; // as the surface shader numbers them
+enum Coat { kGloss, kMetal, kGlass, kWindow }; // as the surface shader numbers them
 
 struct ShadingTraits {
     const char* defines;
@@ -58,6 +58,8 @@ ShadingTraits TraitsOf(Shading shading) {
             return {"LIT SHINY COATED ", false, kGlass};
         case Shading::Metal:
             return {"LIT SHINY COATED ", false, kMetal};
+        case Shading::Window:
+            return {"LIT SHINY COATED ", false, kWindow};
         case Shading::Water:
             return {"LIT SHINY WATER ", false};
         case Shading::Unlit:
