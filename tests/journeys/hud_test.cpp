@@ -280,10 +280,6 @@ TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
     const auto ring = [](int invitation) {
         return hud().invitations.mapEventsInstances.at(invitation)->node().position();
     };
-    const auto set_down_short_of = [](int invitation) {
-        const Node& place = hud().invitations.mapEventsInstances.at(invitation)->node();
-        hud().race.MovePlayerCar(place.position() - place.forward() * 20.0f + kUp * 0.7f, place.rotation());
-    };
     const auto away_from = [&](Vec3 ring) {
         const Vec3 at = car().node().position();
         return glm::distance(Vec2{at.x, at.z}, Vec2{ring.x, ring.z});
@@ -295,56 +291,58 @@ TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
         HoldKey(Key::kS, 0.5);
         game->Run(1.5);
     };
+    // From a little short of it, as an invitation is usually met.
+    const auto drive_up_to = [&](int invitation) {
+        const Node& place = hud().invitations.mapEventsInstances.at(invitation)->node();
+        hud().race.MovePlayerCar(place.position() - place.forward() * 20.0f + kUp * 0.7f, place.rotation());
+        drive_into(place.position());
+    };
     const auto toggle_big_map = [&] {
         HoldKey(Key::kM, 0.1);
         game->Run(0.5);
     };
-    const auto teleport_to = [&](Vec3 ring) {
-        toggle_big_map();
-        game->Tap(OnMap(ring));
-        game->Tap("AcceptTeleport");
+    const auto await_the_start = [&] {
+        return game->RunUntil([&] { return !CloseAd() && hud().current_race->race_started; }, 30);
+    };
+    const auto leave_the_race = [&] {
+        game->Tap("Exit_Race");
         game->Run(0.1);
-        ASSERT_TRUE(CloseAd());
+        CloseAd();
+        game->Run(1.5);
     };
 
     // Each leaves the car at rest in a ring, by keys and clicks; the big map covers the whole screen.
     const std::vector<std::pair<std::string_view, std::function<void()>>> ways{
-        {"driven in",
-         [&] {
-             set_down_short_of(1);
-             drive_into(ring(1));
-         }},
+        {"driven in", [&] { drive_up_to(1); }},
         {"driven in on the big map",
          [&] {
-             set_down_short_of(2);
              toggle_big_map();
-             drive_into(ring(2));
+             drive_up_to(2);
          }},
         {"with the big map opened inside",
          [&] {
-             set_down_short_of(3);
-             drive_into(ring(3));
+             drive_up_to(3);
              toggle_big_map();
          }},
         {"teleported rolling backwards, rolled out and driven back on the big map",
          [&] {
              HoldKey(Key::kS, 2.5);
-             teleport_to(ring(4));
+             toggle_big_map();
+             game->Tap(OnMap(ring(4)));
+             game->Tap("AcceptTeleport");
+             game->Run(0.1);
+             ASSERT_TRUE(CloseAd());
              ASSERT_TRUE(game->RunUntil([&] { return away_from(ring(4)) > 12; }, 5));
              toggle_big_map();
              drive_into(ring(4));
          }},
         {"leaving a race where a ring stands",
          [&] {
-             set_down_short_of(0);
-             drive_into(ring(0));
+             drive_up_to(0);
              HoldKey(Key::kReturn, 0.1);
-             ASSERT_TRUE(game->RunUntil([&] { return !CloseAd() && hud().current_race->race_started; }, 30));
+             ASSERT_TRUE(await_the_start());
              hud().race.MovePlayerCar(ring(1) + kUp * 0.7f, car().node().rotation());
-             game->Tap("Exit_Race");
-             game->Run(0.1);
-             CloseAd();
-             game->Run(1.5);
+             leave_the_race();
          }},
     };
     for (const auto& [way, come_in] : ways) {
@@ -357,11 +355,8 @@ TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
             if (hud().BigMapMode) toggle_big_map();
             continue;
         }
-        ASSERT_TRUE(game->RunUntil([&] { return !CloseAd() && hud().current_race->race_started; }, 30)) << way;
-        game->Tap("Exit_Race");
-        game->Run(0.1);
-        CloseAd();
-        game->Run(1);
+        ASSERT_TRUE(await_the_start()) << way;
+        leave_the_race();
     }
 }
 
