@@ -253,27 +253,6 @@ TEST_F(HudJourney, MarkersAndArrowLieWhereTheThingsAreOnBothMaps) {
     EXPECT_EQ(content.local_scale().x, 1);
 }
 
-TEST_F(HudJourney, AMarkerOnTheBigMapTeleportsToItsRace) {
-    Prepare();
-    StartDrive();
-    EXPECT_FALSE(game->Reachable("SetUpTeleport"));
-    HoldKey(Key::kM, 0.1);
-    const Vec2 before = OnMap({});
-    game->Drag({60, 400}, {160, 400}, 0.2);
-    EXPECT_GT(OnMap({}).x, before.x + 90);
-    game->Run(1);
-
-    const Handle<MapEvent> wanted = hud().invitations.mapEventsInstances.at(2);
-    game->Tap(OnMap(wanted->node().position()));
-    game->Tap("AcceptTeleport");
-    game->Run(0.1);
-    ASSERT_TRUE(CloseAd());
-    game->Run(2.5);
-    EXPECT_FALSE(hud().BigMapMode);
-    EXPECT_EQ(hud().current_event, wanted);
-    EXPECT_TRUE(game->Reachable("StartRaceAd"));
-}
-
 TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
     Prepare();
     StartDrive();
@@ -358,6 +337,27 @@ TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
         ASSERT_TRUE(await_the_start()) << way;
         leave_the_race();
     }
+}
+
+TEST_F(HudJourney, AMarkerOnTheBigMapTeleportsToItsRace) {
+    Prepare();
+    StartDrive();
+    EXPECT_FALSE(game->Reachable("SetUpTeleport"));
+    HoldKey(Key::kM, 0.1);
+    const Vec2 before = OnMap({});
+    game->Drag({60, 400}, {160, 400}, 0.2);
+    EXPECT_GT(OnMap({}).x, before.x + 90);
+    game->Run(1);
+
+    const Handle<MapEvent> wanted = hud().invitations.mapEventsInstances.at(2);
+    game->Tap(OnMap(wanted->node().position()));
+    game->Tap("AcceptTeleport");
+    game->Run(0.1);
+    ASSERT_TRUE(CloseAd());
+    game->Run(2.5);
+    EXPECT_FALSE(hud().BigMapMode);
+    EXPECT_EQ(hud().current_event, wanted);
+    EXPECT_TRUE(game->Reachable("StartRaceAd"));
 }
 
 } // namespace
