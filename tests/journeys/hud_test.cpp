@@ -1,6 +1,7 @@
 #include <deque>
 #include <set>
 
+#include "apps/driver/pilot.h"
 #include "content/art/theme.h"
 #include "content/city/layout.h"
 #include "engine/core/device.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/rect.h"
 #include "game/drive/hud/big_map_controller.h"
 #include "game/drive/race/map_event.h"
+#include "game/drive/race/race.h"
 #include "game/services/save_bridge.h"
 #include "support/drive_test.h"
 
@@ -249,6 +251,92 @@ TEST_F(HudJourney, MarkersAndArrowLieWhereTheThingsAreOnBothMaps) {
     game->Tap("ToggleBigMap:false");
     ExpectArrowOnTheCar();
     EXPECT_EQ(content.local_scale().x, 1);
+}
+
+TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
+    Prepare();
+    StartDrive();
+    const auto ring = [](int invitation) {
+        return hud().invitations.mapEventsInstances.at(invitation)->node().position();
+    };
+    const auto away_from = [&](Vec3 ring) {
+        const Vec3 at = car().node().position();
+        return glm::distance(Vec2{at.x, at.z}, Vec2{ring.x, ring.z});
+    };
+    const auto drive_into = [&](Vec3 ring) {
+        Pilot pilot(*game);
+        for (int frame = 0; frame < 3000 && away_from(ring) > 2; ++frame) pilot.DriveToward(ring, 4);
+        pilot.LetGo();
+        HoldKey(Key::kS, 0.5);
+        game->Run(1.5);
+    };
+    // From a little short of it, as an invitation is usually met.
+    const auto drive_up_to = [&](int invitation) {
+        const Node& place = hud().invitations.mapEventsInstances.at(invitation)->node();
+        hud().race.MovePlayerCar(place.position() - place.forward() * 20.0f + kUp * 0.7f, place.rotation());
+        drive_into(place.position());
+    };
+    const auto toggle_big_map = [&] {
+        HoldKey(Key::kM, 0.1);
+        game->Run(0.5);
+    };
+    const auto await_the_start = [&] {
+        return game->RunUntil([&] { return !CloseAd() && hud().current_race->race_started; }, 30);
+    };
+    const auto leave_the_race = [&] {
+        game->Tap("Exit_Race");
+        game->Run(0.1);
+        CloseAd();
+        game->Run(1.5);
+    };
+
+    // Each leaves the car at rest in a ring, by keys and clicks; the big map covers the whole screen.
+    const std::vector<std::pair<std::string_view, std::function<void()>>> ways{
+        {"driven in", [&] { drive_up_to(1); }},
+        {"driven in on the big map",
+         [&] {
+             toggle_big_map();
+             drive_up_to(2);
+         }},
+        {"with the big map opened inside",
+         [&] {
+             drive_up_to(3);
+             toggle_big_map();
+         }},
+        {"teleported rolling backwards, rolled out and driven back on the big map",
+         [&] {
+             HoldKey(Key::kS, 2.5);
+             toggle_big_map();
+             game->Tap(OnMap(ring(4)));
+             game->Tap("AcceptTeleport");
+             game->Run(0.1);
+             ASSERT_TRUE(CloseAd());
+             ASSERT_TRUE(game->RunUntil([&] { return away_from(ring(4)) > 12; }, 5));
+             toggle_big_map();
+             drive_into(ring(4));
+         }},
+        {"leaving a race where a ring stands",
+         [&] {
+             drive_up_to(0);
+             HoldKey(Key::kReturn, 0.1);
+             ASSERT_TRUE(await_the_start());
+             hud().race.MovePlayerCar(ring(1) + kUp * 0.7f, car().node().rotation());
+             leave_the_race();
+         }},
+    };
+    for (const auto& [way, come_in] : ways) {
+        come_in();
+        EXPECT_TRUE(game->Reachable("StartRaceAd")) << way;
+        HoldKey(Key::kReturn, 0.1);
+        EXPECT_FALSE(hud().BigMapMode) << way << ": the race is run behind the map";
+        if (!hud().race.race_mode) {
+            ADD_FAILURE() << way << ": Return started no race";
+            if (hud().BigMapMode) toggle_big_map();
+            continue;
+        }
+        ASSERT_TRUE(await_the_start()) << way;
+        leave_the_race();
+    }
 }
 
 TEST_F(HudJourney, AMarkerOnTheBigMapTeleportsToItsRace) {

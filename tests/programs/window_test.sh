@@ -32,20 +32,34 @@ wait $holder_PID
 button=$(printf 'set int RemovedAds 1\nrun 3\nui\n' | ./playtest --data "$scratch/save" 2>/dev/null |
     grep -oP '"name":"SelectCar","rect":\[\K[^]]*' | awk -F, '{ printf "%d %d", $1 + $3 / 2, 720 - $2 - $4 / 2 }')
 
+# The game's log is kept in the save's folder, and standard error keeps only its warnings and errors.
+log="$scratch/save/sidestreet.log"
 SDL_VIDEODRIVER=x11 ./sidestreet --data "$scratch/save" 2>"$scratch/game.log" &
 game=$!
-eventually grep -q "Not First launch" "$scratch/game.log"
+eventually grep -qs "Not First launch" "$log"
 
 colourful() { (($(od -An -v -tx4 -w4 "$scratch/Xvfb_screen0" | awk '!seen[$1]++' | wc -l) > 2000)); }
 eventually colourful
 
 buys_a_car() {
     xdotool key Escape sleep 0.3 mousemove $button sleep 0.2 mousedown 1 sleep 0.2 mouseup 1
-    grep -q "Bank = " "$scratch/game.log"
+    grep -q "Bank = " "$log"
 }
 eventually buys_a_car
 
 kill -TERM $game
 wait $game || fail "the game ended with status $?"
-! grep -q "Exception" "$scratch/game.log" || fail "a callback threw"
+! grep -q "Exception" "$log" || fail "a callback threw"
+! grep -qE "^[0-9:.]+ +info |Bank = |Not First launch" "$scratch/game.log" || fail "the game's own log reached standard error"
+
+# The next start begins the file afresh, and keeps the one before it.
+first=$(cksum <"$log")
+SDL_VIDEODRIVER=x11 ./sidestreet --data "$scratch/save" 2>"$scratch/again.log" &
+game=$!
+eventually test -e "$scratch/save/sidestreet.1.log"
+eventually grep -qs "Not First launch" "$log"
+kill -TERM $game
+wait $game || fail "the game ended with status $?"
+[[ $(cksum <"$scratch/save/sidestreet.1.log") == "$first" ]] || fail "the last run's log was not kept"
+! grep -q "Bank = " "$log" || fail "the log did not start afresh"
 echo 'get int NewCar' | ./playtest --data "$scratch/save" 2>/dev/null | grep -q '"value":1' || fail "the car was not saved"

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,8 @@ namespace {
 volatile std::sig_atomic_t told_to_stop = 0;
 
 void Play(Options options) {
+    // The log is for whoever looks into a fault later, not for the person at the terminal.
+    Log::HoldForFile();
     // These quit in the ordinary way, which saves.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { told_to_stop = 1; });
     // Past a limit on the size of files, a write fails as it does on a full disk, instead of ending the game.
@@ -29,6 +32,8 @@ void Play(Options options) {
     if (options.data_folder.empty())
         throw std::runtime_error("there is no folder for the save here: name one with --data");
     App app(options);
+    // Only now, since the folder is the game's own once the save has let it in, and another game may be writing there.
+    Log::KeepIn(std::filesystem::path(options.data_folder) / "sidestreet.log");
     Display display({.title = "Sidestreet", .size = options.size}, true);
     SystemEvents events;
     Device& device = app.engine.device;

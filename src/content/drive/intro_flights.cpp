@@ -18,12 +18,16 @@ struct Flight {
     Curve height;   // m above the car's origin
 };
 
+// The lowest thing over a road is the strip of lights under a finish banner, 5 m up, and a grid ends up to 33 m short
+// of its line: no flight climbs higher than this, or it would pass through the banner on its way down.
+constexpr float kCeiling = 2.8f; // m above the car's origin
+
 std::vector<Flight> Flights() {
     return {
         {.information = {"RaceIntro", 4}, // back down the grid, then round the car's side
          .bearing = {{0, -2}, {0.5f, -20}, {0.75f, -95}, {0.97f, -180}, {1, -180}},
          .distance = {{0, 38}, {0.5f, 9}, {0.75f, 5}, {1, 6.2f}},
-         .height = {{0, 5}, {0.45f, 1.9f}, {0.75f, 1.6f}, {1, 2}}},
+         .height = {{0, kCeiling}, {0.45f, 1.9f}, {0.75f, 1.6f}, {1, 2}}},
         {.information = {"Showdown", 3.5f}, // from the front bumper, once along the flank
          .bearing = {{0, 5}, {0.3f, 35}, {0.7f, 125}, {0.97f, 180}, {1, 180}},
          .distance = {{0, 4.2f}, {0.5f, 4.6f}, {1, 6.2f}},
@@ -31,12 +35,14 @@ std::vector<Flight> Flights() {
     };
 }
 
-void Fly(const Flight& flight, Node& camera, float progress) {
+/// Moves the intro's own node, which carries the camera, so that the camera stays where the flight ends when it is
+/// handed back.
+void Fly(const Flight& flight, Node& intro, float progress) {
     const Node* car = World::FindWithTag(tags::kPlayer);
-    if (!car || !camera.parent()) return;
-    const Vec3 outward = camera.parent()->rotation() * Euler(0, flight.bearing(progress), 0) * kForward;
-    camera.SetPosition(car->position() + outward * flight.distance(progress) + kUp * flight.height(progress));
-    camera.LookAt(car->position() + kUp * (0.6f * progress));
+    if (!car) return;
+    const Vec3 outward = LookRotation(car->forward()) * Euler(0, flight.bearing(progress), 0) * kForward;
+    intro.SetPosition(car->position() + outward * flight.distance(progress) + kUp * flight.height(progress));
+    intro.LookAt(car->position() + kUp * (0.6f * progress));
 }
 
 } // namespace
@@ -51,7 +57,7 @@ SinematicCameraController& AddIntroFlights(Node& camera) {
     for (const Flight& flight : Flights()) {
         const auto& [name, seconds] = intro.animationInformations.emplace_back(flight.information);
         intro.camAnimator->AddState(
-            {name, seconds, [flight, moved = Handle<Node>(camera)](float progress) { Fly(flight, *moved, progress); }});
+            {name, seconds, [flight, moved = Handle<Node>(node)](float progress) { Fly(flight, *moved, progress); }});
     }
     return intro;
 }

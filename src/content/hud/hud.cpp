@@ -59,7 +59,6 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     Levels::GameLevelUI& level = AddLevelReadouts(driving, game);
     level.levelContorller = level_run;
     level_run.gameLevelUi = level;
-    AddRaceConfirmation(driving, game);
     instruments.Add<ShownWith>(AddResultScreen(driving, game), true);
     game.race.race_title = AddHeadline(driving, "race_title");
     // A race and a drift level never count down at once, so they share one pair of beeps.
@@ -70,6 +69,10 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     Node& after_rating = AddRect(screens, "after_rating");
     AddTutorial(driving, AddRect(after_rating, "holder"), game);
     AddBigMap(screens, game);
+    // Over the big map, since a car can be driven into a ring with the map open, and goes with the driving controls.
+    Node& offers = AddRect(screens, "offers");
+    offers.Add<ShownWith>(driving);
+    AddRaceConfirmation(AddRect(offers, "holder"), game);
     AddTeleportDialog(screens, game);
     AddPauseMenu(screens, game);
     Node& after_advice = AddRect(screens, "after_advice");

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 #include <fmt/core.h>
 
-/// The log goes to standard error; any thread may write. Debug lines show when SIDESTREET_LOG=debug is set.
+/// The log goes to standard error unless a program keeps it in a file; any thread may write. Debug lines show when
+/// SIDESTREET_LOG=debug is set.
 namespace sidestreet::Log {
 
 enum class Level { kDebug, kInfo, kWarning, kError };
@@ -31,6 +33,14 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Lines below `level` are not printed.
 void SetThreshold(Level level);
+
+/// From now on standard error shows only warnings and errors; the other lines wait, up to a limit, for `KeepIn`.
+void HoldForFile();
+/// Writes the log into the file at `path`, beginning with the lines held so far, while standard error keeps the
+/// warnings and errors. The file starts afresh at each call and whenever it reaches a few mebibytes, keeping the one
+/// before it with ".1" in its name. False, with a warning, when the file cannot be opened; standard error then shows
+/// the whole log again.
+bool KeepIn(const std::filesystem::path& path);
 
 /// While it lives, hears every line from info up, whatever the threshold.
 class Listener {

@@ -6,6 +6,7 @@
 #include "game/car/car.h"
 #include "game/common/tags.h"
 #include "game/drive/gameplay_ui.h"
+#include "game/drive/hud/big_map_controller.h"
 #include "game/drive/race/map_event.h"
 #include "game/drive/race/race.h"
 #include "game/drive/sinematic_camera_controller.h"
@@ -34,6 +35,8 @@ void RaceDirector::StartRace() {
     if (!game_.current_race || !game_.car) return;
 
     ClearRace();
+    // The offer can be taken with the big map open, and the race is not run behind it.
+    if (game_.BigMapMode) game_.bigMapController->ToggleBigMap(false);
     ShowRaceScreen();
     game_.invitations.DisableEvents();
 
