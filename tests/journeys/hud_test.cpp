@@ -290,6 +290,19 @@ TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
         game->Run(1.5);
     };
 
+    // The teleport keeps the car's speed, so it rolls on out of the ring before it is driven back.
+    const auto teleport_rolling_back_and_return = [&](int invitation, bool on_the_big_map) {
+        HoldKey(Key::kS, 2.5);
+        toggle_big_map();
+        game->Tap(OnMap(ring(invitation)));
+        game->Tap("AcceptTeleport");
+        game->Run(0.1);
+        ASSERT_TRUE(CloseAd());
+        ASSERT_TRUE(game->RunUntil([&] { return away_from(ring(invitation)) > 12; }, 5));
+        if (on_the_big_map) toggle_big_map();
+        drive_into(ring(invitation));
+    };
+
     // Each leaves the car at rest in a ring, by keys and clicks; the big map covers the whole screen.
     const std::vector<std::pair<std::string_view, std::function<void()>>> ways{
         {"driven in", [&] { drive_up_to(1); }},
@@ -304,17 +317,9 @@ TEST_F(HudJourney, ACarThatStandsInARingIsOfferedItsRaceHoweverItCameIn) {
              toggle_big_map();
          }},
         {"teleported rolling backwards, rolled out and driven back on the big map",
-         [&] {
-             HoldKey(Key::kS, 2.5);
-             toggle_big_map();
-             game->Tap(OnMap(ring(4)));
-             game->Tap("AcceptTeleport");
-             game->Run(0.1);
-             ASSERT_TRUE(CloseAd());
-             ASSERT_TRUE(game->RunUntil([&] { return away_from(ring(4)) > 12; }, 5));
-             toggle_big_map();
-             drive_into(ring(4));
-         }},
+         [&] { teleport_rolling_back_and_return(4, true); }},
+        {"teleported rolling backwards, rolled out and driven back",
+         [&] { teleport_rolling_back_and_return(3, false); }},
         {"leaving a race where a ring stands",
          [&] {
              drive_up_to(0);
