@@ -164,6 +164,30 @@ TEST_F(OnlineJourney, TwoGamesMeetDriveTalkAndPart) {
     EXPECT_EQ(rooms.Stop(SIGTERM), 0);
 }
 
+TEST_F(OnlineJourney, ALostServerIsToldInTheCityWhileTheDriveGoesOn) {
+    ChildProcess rooms("sidestreet-rooms", {"--port", "0"}, 2);
+    const std::string listening = rooms.ReadLine();
+    UseServer(static_cast<std::uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1))));
+    OpenRoom();
+    EXPECT_FALSE(game->Reachable("BackToMenu")) << "not while the room plays on";
+
+    // The server dies with no word to anyone, and Kestrel drives on.
+    game->SetKey(Key::kW, true);
+    EXPECT_EQ(rooms.Stop(SIGKILL), -1);
+    ASSERT_TRUE(Await([&] { return game->Reachable("BackToMenu"); }));
+    EXPECT_EQ(game->Text("connection_lost_headline"), "CONNECTION LOST");
+    EXPECT_FALSE(game->Reachable("inputField"));
+    const Vec3 then = OwnCar().node().position();
+    game->Run(2);
+    EXPECT_GT(glm::distance(then, OwnCar().node().position()), 5);
+    EXPECT_TRUE(game->Reachable("BackToMenu")) << "until the player chooses";
+    game->SetKey(Key::kW, false);
+
+    Tap({"BackToMenu"});
+    EnterGarage();
+    EXPECT_TRUE(game->Reachable("GoOnline"));
+}
+
 /// Kestrel plays on a phone.
 class PhoneOnlineJourney : public OnlineTest {
 protected:

@@ -4,6 +4,12 @@
 
 namespace sidestreet::content::hud {
 
+namespace {
+
+const Place kChatPlace = At(kTopLeft, {theme::kMargin, -280}, {340, 230});
+
+} // namespace
+
 void AddChat(Node& parent, Gameplay_UI& game) {
     constexpr float kGap = 6, kButton = theme::kTouch, kColumn = kButton + kGap;
 
@@ -12,7 +18,7 @@ void AddChat(Node& parent, Gameplay_UI& game) {
     auto& chat = listener.Add<ChatManager>();
     game.chatManager = chat;
 
-    Node& panel = AddRect(parent, "chat", At(kTopLeft, {theme::kMargin, -280}, {340, 230}));
+    Node& panel = AddRect(parent, "chat", kChatPlace);
     chat.panel = panel;
 
     Node& log = AddPanel(panel, "log", Fill(0, kColumn, 0, 0), theme::kPanel.WithAlpha(0.6f));
@@ -28,6 +34,18 @@ void AddChat(Node& parent, Gameplay_UI& game) {
     const Action toggle{"ShowHideChat", [&chat] { chat.ShowHideChat(); }};
     chat.hide_button =
         AddIconButton(panel, toggle, "chevron_left", At(kBottomLeft, {}, Vec2{kButton})).node().At("icon");
+}
+
+void AddConnectionNotice(Node& parent, Gameplay_UI& game) {
+    Node& card = AddPanel(parent, "connection_lost", kChatPlace, theme::kPanel.WithAlpha(0.92f));
+    game.flow.connection_lost = card;
+    card.SetActive(false);
+    AddIcon(card, "cloud_off", At(kTopLeft, {18, -16}, {40, 40}), theme::kBad);
+    AddLabel(card, "connection_lost_headline", "CONNECTION LOST", At(kTopLeft, {68, -18}, {256, 36}), theme::kHeading);
+    AddLabel(card, "connection_lost_advice", "The room's server has stopped answering. You drive on alone.",
+             Fill(20, 86, 20, 66), theme::kBody.Sized(18));
+    AddButton(card, {"BackToMenu", [&game] { game.BackToMenu(); }}, "GARAGE", "garage", BottomStrip(16, 56, 16),
+              Look::kPrimary);
 }
 
 } // namespace sidestreet::content::hud

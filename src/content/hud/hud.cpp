@@ -55,6 +55,7 @@ Gameplay_UI& BuildHud(Node& camera, SinematicCameraController& intro, Levels::Ga
     Node& instruments = AddRect(driving, "instruments");
     AddInstruments(AddRect(instruments, "holder"), game, camera);
     AddChat(driving, game);
+    AddConnectionNotice(driving, game);
     AddRaceReadouts(driving, game);
     Levels::GameLevelUI& level = AddLevelReadouts(driving, game);
     level.levelContorller = level_run;

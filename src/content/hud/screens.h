@@ -39,6 +39,8 @@ void AddTeleportDialog(Node& parent, Gameplay_UI& game);
 
 // chat.cpp
 void AddChat(Node& parent, Gameplay_UI& game);
+/// In the chat's place, which goes with the room.
+void AddConnectionNotice(Node& parent, Gameplay_UI& game);
 
 // race_screens.cpp
 void AddRaceReadouts(Node& parent, Gameplay_UI& game);

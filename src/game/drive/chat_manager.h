@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/drive/chat_voices.h"
 
 namespace sidestreet {
 
@@ -16,9 +17,15 @@ class Text;
 class TextField;
 } // namespace ui
 
-/// The log after `message` has arrived: its last seven lines. A message that is too long, not UTF-8 or not plain text
-/// (with a line break, an escape or a reversal, say) is dropped.
+/// Whether `message` may go into the log: it is short, UTF-8 and plain text (with no line break, escape or reversal,
+/// say).
+bool FitsChatLog(std::string_view message);
+/// The log after `message` has arrived: its last seven lines. A message that does not fit is dropped.
 std::string AppendToChatLog(std::string log, std::string_view message);
+
+/// Whether `line` may be shown as said by the player whose car carries `name`: that player's words after its name,
+/// or the game's notice of its arrival or departure.
+bool SpeaksAsItself(std::string_view line, std::string_view name);
 
 /// The text chat of a room. Outside one it switches itself off.
 class ChatManager final : public Component {
@@ -31,7 +38,8 @@ public:
     void OnStep() override;
 
     void Send();
-    void RPCSendMessage(std::string_view message) { SendMessageIntoChat(message); }
+    /// Another player's line is shown only as that player's own, and only while that player has not said too much.
+    void RPCSendMessage(std::string_view message, platform::PlayerId sender);
     void SendMessageIntoChat(std::string_view message);
     /// This player is about to leave the room.
     void OnPlayerLeft();
@@ -53,7 +61,10 @@ public:
 private:
     /// Sends the player's name followed by `words`.
     void Say(std::string_view words) const;
+    void ShowWhatOthersSaid();
     void FollowRoom();
+
+    ChatVoices voices_;
 };
 
 } // namespace sidestreet

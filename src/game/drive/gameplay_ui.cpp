@@ -31,6 +31,7 @@ void Gameplay_UI::OnStart() {
     ShowAll(showPCobjects, !SteamHelper::CheckIfSupportedADS_Platform());
     race.race_title->text.clear();
     isOnline = platform::Rooms::IsConnected();
+    if (isOnline) flow.WatchConnection();
 
     spawner.Spawn_Cars();
     invitations.WriteTableOnce();

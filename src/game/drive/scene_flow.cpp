@@ -1,5 +1,6 @@
 #include "game/drive/scene_flow.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/common/save_keys.h"
 #include "game/common/tags.h"
@@ -33,7 +34,16 @@ void SceneFlow::Restart() {
     World::LoadSceneNow(World::SceneName());
 }
 
+void SceneFlow::WatchConnection() {
+    platform::Rooms::Events().disconnected.Add(game_, [this](std::string_view cause) {
+        if (leaving_) return;
+        Log::Warning("Left alone in the city: {}", cause);
+        connection_lost->SetActive(true);
+    });
+}
+
 void SceneFlow::BeginLeaving() {
+    leaving_ = true;
     if (game_.chatManager) game_.chatManager->OnPlayerLeft();
     ShowLoading();
     AdsService::HideMRec();

@@ -11,10 +11,11 @@ std::optional<Pose> PlausiblePose(Vec3 position, Quat rotation) {
     return plausible ? std::optional(Pose{position, glm::normalize(rotation)}) : std::nullopt;
 }
 
-NetworkView& NetworkView::Instantiate(std::string_view template_name, const Pose& pose, bool copy) {
+NetworkView& NetworkView::Instantiate(std::string_view template_name, const Pose& pose, PlayerId owner, bool copy) {
     NetworkView* view = nullptr;
     World::Assemble([&] {
         view = &World::Instantiate(template_name, pose).Require<NetworkView>();
+        view->owner_ = owner;
         view->copy_ = copy;
     });
     return *view;

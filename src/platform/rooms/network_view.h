@@ -37,12 +37,16 @@ struct Receivers {
 class NetworkView final : public Component {
 public:
     using CallHandler = std::function<void(std::string_view argument)>;
+    /// The same, told which player made the call.
+    using CallFromHandler = std::function<void(PlayerId caller, std::string_view argument)>;
 
     NetworkView() = default;
     explicit NetworkView(std::uint16_t fixture_number) : fixture_number_(fixture_number) {}
 
     /// False on a copy of another player's object.
     bool IsMine() const { return !copy_; }
+    /// The player whose object this is; `kNobody` on a fixture or outside a room.
+    PlayerId owner() const { return owner_; }
 
     /// The owner appends at most twelve values, twenty times a second.
     std::function<void(std::vector<float>& values)> write_state;
@@ -50,7 +54,11 @@ public:
     std::function<void(std::span<const float> values, float lag)> read_state;
 
     /// The argument is any bytes that a peer cares to send.
-    void HandleCall(std::string name, CallHandler handler) { handlers_[std::move(name)] = std::move(handler); }
+    void HandleCall(std::string name, CallHandler handler) {
+        HandleCallFrom(std::move(name),
+                       [handler = std::move(handler)](PlayerId, std::string_view argument) { handler(argument); });
+    }
+    void HandleCallFrom(std::string name, CallFromHandler handler) { handlers_[std::move(name)] = std::move(handler); }
     /// Not kept for players who come later. Does nothing outside a room.
     void Call(std::string_view name, Receivers receivers, std::string_view argument = {}) const;
 
@@ -59,10 +67,11 @@ private:
     friend class RoomObjects;
 
     /// Builds a template and tells the view on its root whose it is, before any creation callback.
-    static NetworkView& Instantiate(std::string_view template_name, const Pose& pose, bool copy);
+    static NetworkView& Instantiate(std::string_view template_name, const Pose& pose, PlayerId owner, bool copy);
 
-    std::map<std::string, CallHandler, std::less<>> handlers_;
+    std::map<std::string, CallFromHandler, std::less<>> handlers_;
     std::uint16_t fixture_number_ = 0; // 0 for none
+    PlayerId owner_ = kNobody;
     bool copy_ = false;
 };
 

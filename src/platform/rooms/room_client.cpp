@@ -65,7 +65,7 @@ void RoomClient::Refuse(Refusal reason) {
 
 Node& RoomClient::Instantiate(std::string_view template_name, const Pose& pose) {
     if (phase_ != Phase::kInRoom) return World::Instantiate(template_name, pose);
-    own_ = NetworkView::Instantiate(template_name, pose, false);
+    own_ = NetworkView::Instantiate(template_name, pose, self_, false);
     own_announced_ = true;
     const auto& [at, turn] = pose;
     link_->Send(Spawn{++own_number_, std::string(template_name), {at.x, at.y, at.z}, {turn.x, turn.y, turn.z, turn.w}});

@@ -37,6 +37,7 @@ public:
 
     Phase phase() const { return phase_; }
     bool is_master() const { return master_ == self_; }
+    PlayerId self() const { return self_; }
     int players_online() const { return players_online_; }
 
     RoomEvents events;

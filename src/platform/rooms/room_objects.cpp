@@ -38,7 +38,9 @@ void RoomObjects::Clear() {
 void RoomObjects::Restore() {
     if (World::SceneName() != kRoomScene) return;
     for (auto& [owner, copy] : copies_) {
-        if (!copy.view) copy.view = NetworkView::Instantiate(copy.spawn.template_name, *PoseOf(copy.spawn), true);
+        if (!copy.view) {
+            copy.view = NetworkView::Instantiate(copy.spawn.template_name, *PoseOf(copy.spawn), owner, true);
+        }
     }
 }
 
@@ -55,7 +57,7 @@ void RoomObjects::Deliver(const protocol::Called& call) {
     NetworkView* view = Find(call.view);
     if (!view) return;
     if (const auto handler = view->handlers_.find(call.name); handler != view->handlers_.end()) {
-        handler->second(call.argument);
+        handler->second(call.sender, call.argument);
     }
 }
 

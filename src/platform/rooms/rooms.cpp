@@ -43,6 +43,10 @@ bool Rooms::IsMaster() {
     return InRoom() && Client().is_master();
 }
 
+PlayerId Rooms::LocalPlayer() {
+    return InRoom() ? Client().self() : kNobody;
+}
+
 int Rooms::PlayersOnline() {
     return Exists() ? Client().players_online() : 0;
 }

@@ -52,6 +52,8 @@ public:
     static bool InLobby();
     static bool InRoom();
     static bool IsMaster();
+    /// This player, as the others' calls name it; `kNobody` outside a room.
+    static PlayerId LocalPlayer();
     static int PlayersOnline();
 
     static void JoinLobby();

@@ -13,6 +13,7 @@
 #include "game/car/online/car_data_json.h"
 #include "game/car/wheel.h"
 #include "game/common/tags.h"
+#include "game/drive/chat_voices.h"
 #include "game/garage/livery/vinyl_slots.h"
 #include "platform/rooms/rooms.h"
 #include "support/mutation.h"
@@ -73,11 +74,14 @@ protected:
         beside = OwnCar().node().position() + Vec3{6, 0, 0};
         guest->Send(Spawn{1, "Cars/Pip", {beside.x, beside.y, beside.z}});
         ASSERT_TRUE(Await(Copy));
+        Call("Send_Player_Name_RPC", "Marlowe");
     }
 
-    /// Returns once the game has dealt with it.
+    /// Returns once the game has dealt with it: the guest's chat line after it tells when. The chat shows a player's
+    /// lines only so often, so the guest first lets enough time go by.
     void Call(std::string name, std::string argument = {}) {
-        const std::string marker = "marker " + std::to_string(++markers);
+        game->Run(ChatVoices::kSecondsPerLine);
+        const std::string marker = "Marlowe: marker " + std::to_string(++markers);
         guest->Send(platform::protocol::Call{Audience::kOthers, 0, {guest->id, 1}, name, argument});
         guest->Send(platform::protocol::Call{Audience::kOthers, 0, {0, 1}, "RPCSendMessage", marker});
         ASSERT_TRUE(Await([&] { return game->Text("chatLog").ends_with(marker + "\n"); }));

@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "game/car/car.h"
 #include "game/common/tags.h"
+#include "game/drive/room_players.h"
+#include "platform/rooms/network_view.h"
 
 namespace sidestreet {
 namespace {
@@ -22,7 +24,9 @@ bool PlaceTag(Node& tag, const Node& player, const Camera& camera) {
 
     ui::PlaceAtScreenPoint(tag, Vec2(on_screen));
     tag.SetLocalScale(std::clamp(1 - distance / 150, 0.5f, 1.0f));
-    tag.child(0).Require<ui::Text>().text = player.Require<Car>().player_name;
+    const auto* view = player.Get<platform::NetworkView>();
+    const std::string& name = player.Require<Car>().player_name;
+    tag.child(0).Require<ui::Text>().text = view ? ShownPlayerName(view->owner(), name) : name;
     return true;
 }
 
