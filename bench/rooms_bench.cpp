@@ -49,7 +49,6 @@ public:
     }
 
     bool running() const { return pid_ != 0; }
-    pid_t pid() const { return pid_; }
 
     double ProcessorSeconds() const {
         clockid_t clock;
@@ -58,19 +57,22 @@ public:
         return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
     }
 
-    double PeakMebibytes() const {
+    double PeakMebibytes() const { return StatusMebibytes("VmHWM:"); }
+    double ResidentMebibytes() const { return StatusMebibytes("VmRSS:"); }
+
+    const std::uint16_t port;
+
+private:
+    double StatusMebibytes(std::string_view field) const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
         std::string word;
         double kibibytes = 0;
-        while (status >> word && word != "VmHWM:") {
+        while (status >> word && word != field) {
         }
         status >> kibibytes;
         return kibibytes / 1024;
     }
 
-    const std::uint16_t port;
-
-private:
     pid_t pid_ = 0;
 };
 
@@ -213,16 +215,6 @@ private:
     bool in_room_ = false;
 };
 
-double ResidentMebibytes(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string word;
-    double kibibytes = 0;
-    while (status >> word && word != "VmRSS:") {
-    }
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
-
 /// Twenty rooms of one driver and 19 members that never read, beside an honest pair in a room of their own: the
 /// pair's delay before, during and after, and the server's memory at its height and once the silent ones are gone.
 void RoomServerSilentMembers(benchmark::State& state) {
@@ -288,7 +280,7 @@ void RoomServerSilentMembers(benchmark::State& state) {
     state.counters["after_median_ms"] = at(after, 50);
     state.counters["attack_lost"] = 2 * kStatesPerSecond * attack_seconds - static_cast<double>(attacked.size());
     state.counters["peak_MiB"] = server.PeakMebibytes();
-    state.counters["after_MiB"] = ResidentMebibytes(server.pid());
+    state.counters["after_MiB"] = server.ResidentMebibytes();
 }
 BENCHMARK(RoomServerSilentMembers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -30,6 +30,21 @@ public:
         }
     }
 
+    /// Spends a whole reserve on calls of the largest size to the rest of the room, and returns once the server has
+    /// them all.
+    static void SpendReserve(platform::ServerLink& link, platform::PlayerId self) {
+        using namespace platform::protocol;
+        for (int i = 0; i < 24; ++i) {
+            link.Send(Call{Audience::kOthers, 0, {0, 99}, "Flood", std::string(kMaxArgument, 'f')});
+        }
+        link.Send(Call{Audience::kOnePlayer, self, {0, 99}, "Flooded"});
+        bool all_in = false;
+        Eventually([&] {
+            while (const auto message = link.Receive()) all_in = all_in || std::holds_alternative<Called>(*message);
+            return all_in || link.Exchange(std::chrono::milliseconds(2)) == platform::ServerLink::Status::kClosed;
+        });
+    }
+
     std::atomic<int> entered = 0;
     std::atomic<int> refused = 0;
 

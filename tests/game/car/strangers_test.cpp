@@ -85,20 +85,10 @@ TEST_F(StrangersTest, AFloodFromFreshConnectionsHoldsBackOnlyItself) {
     const std::vector<float> quiet = drive(2s);
     ASSERT_FALSE(quiet.empty());
 
-    // Four at a time, each from an address of its own, connect, spend their whole reserve on the room and leave once
+    // Eight at a time, each from an address of its own, connect, spend their whole reserve on the room and leave once
     // the server has it all. Meanwhile Wren says who it is and hello.
-    const auto flood = [](ServerLink& link, PlayerId self) {
-        for (int i = 0; i < 24; ++i)
-            link.Send(Call{Audience::kOthers, 0, {0, 99}, "Flood", std::string(kMaxArgument, 'f')});
-        link.Send(Call{Audience::kOnePlayer, self, {0, 99}, "Flooded"});
-        bool all_in = false;
-        Eventually([&] {
-            while (const auto message = link.Receive()) all_in = all_in || std::holds_alternative<Called>(*message);
-            return all_in || link.Exchange(2ms) == ServerLink::Status::kClosed;
-        });
-    };
     Strangers floods(
-        server->Port(), 8, 160, [](int i) { return "127.0.2." + std::to_string(i + 1); }, flood);
+        server->Port(), 8, 160, [](int i) { return "127.0.2." + std::to_string(i + 1); }, Strangers::SpendReserve);
     ASSERT_TRUE(Await([&] { return floods.entered >= 4; }));
     wren.Send(Call{Audience::kOthers, 0, car, "Send_Car_Data_RPC", ToJson({.body_color = {0, 0.4f, 1}})});
     wren.Send(Call{Audience::kOthers, 0, car, "Send_Player_Name_RPC", "Wren"});

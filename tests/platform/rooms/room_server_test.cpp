@@ -123,15 +123,6 @@ TEST_F(RoomServerTest, OversizedTrafficCostsOnlyItsSender) {
 
 TEST_F(RoomServerTest, AStrangerWhoReconnectsStartsWithWhatItsAddressHasLeft) {
     // Four at a time from one address: connect, spend the whole reserve on the room, and leave once it is all in.
-    const auto flood = [](ServerLink& link, PlayerId self) {
-        for (int i = 0; i < 24; ++i) link.Send(Call{.name = "Flood", .argument = std::string(kMaxArgument, 'f')});
-        link.Send(Call{Audience::kOnePlayer, self, {}, "Flooded"});
-        bool all_in = false;
-        Eventually([&] {
-            while (const auto message = link.Receive()) all_in = all_in || std::holds_alternative<Called>(*message);
-            return all_in || link.Exchange(2ms) == ServerLink::Status::kClosed;
-        });
-    };
     const auto started = std::chrono::steady_clock::now();
     size_t heard = 0; // bytes of calls
     const auto listen = [&] {
@@ -142,7 +133,7 @@ TEST_F(RoomServerTest, AStrangerWhoReconnectsStartsWithWhatItsAddressHasLeft) {
     };
     {
         Strangers strangers(
-            server->Port(), 4, 16, [](int) { return "127.0.0.2"; }, flood, "alpha", "1.0");
+            server->Port(), 4, 16, [](int) { return "127.0.0.2"; }, Strangers::SpendReserve, "alpha", "1.0");
         EXPECT_TRUE(Eventually([&] { return listen(), strangers.entered + strangers.refused == 16; }, 60));
     }
     const auto still_coming = [&] {
