@@ -22,7 +22,9 @@ inline bool Eventually(const std::function<bool()>& done, int seconds = 20) {
 /// Another player with no game around it, who says to a real server whatever the test wants.
 class RoomPeer {
 public:
-    RoomPeer(std::uint16_t port, std::string version) : link({.port = port}) {
+    /// `from` is the peer's own address, of 127.0.0.0/8; 127.0.0.1 when empty.
+    RoomPeer(std::uint16_t port, std::string version, std::string from = {})
+        : link({.port = port}, [from](const auto& server) { return platform::Transport::Dial(server, from); }) {
         id = Await<platform::protocol::Welcome>().player;
         Send(platform::protocol::Hello{.game_version = std::move(version)});
     }

@@ -18,8 +18,10 @@ constexpr auto kListInterval = 250ms;
 // of where the transport leaves expendable messages unsent.
 constexpr size_t kListBacklog = 256;
 constexpr float kSpawnCost = 60; // in messages: every other player builds a car for it
+constexpr float kEntryCost = 60; // likewise: every other player greets the newcomer with its looks and its name
 // How long after a player's entry the others' calls to it count as their greeting: the looks and the name.
 constexpr auto kGreetingTime = 10s;
+constexpr int kGreetingCalls = 2; // from each member
 
 } // namespace
 
@@ -28,7 +30,8 @@ void RoomHub::OnConnected(PeerId peer) {
     Player& player = players_[peer];
     player.peer = peer;
     player.id = ++last_id_;
-    player.refilled_at = now_;
+    player.address = outlet_.Address(peer);
+    player.account = ledger_.Open(player.address, now_);
     Send(player, Welcome{player.id, Time()});
 }
 
@@ -58,6 +61,9 @@ void RoomHub::OnDisconnected(PeerId peer) {
     Player& player = found->second;
 
     if (player.room) Leave(player);
+    player.account.Refill(now_);
+    ledger_.Close(player.address, player.account, now_);
+    relay_.Forget(peer);
     if (Realm* realm = player.realm) {
         realm->lobby.erase(peer);
         realm->behind.erase(peer);
@@ -68,6 +74,7 @@ void RoomHub::OnDisconnected(PeerId peer) {
 
 void RoomHub::Advance(std::chrono::milliseconds now) {
     now_ = now;
+    relay_.Pump();
     const bool list_due = now >= next_list_;
     if (list_due) next_list_ = now + kListInterval;
 
@@ -108,10 +115,10 @@ void RoomHub::On(Player& player, const CreateRoom& request) {
     if (request.name.empty() || options.max_players == 0 || options.max_players > kMaxRoomPlayers) {
         return Send(player, Refused{Refusal::kBadOptions});
     }
-    const auto [entry, created] = player.realm->rooms.try_emplace(request.name);
-    if (!created) return Send(player, Refused{Refusal::kNameTaken});
+    if (player.realm->rooms.contains(request.name)) return Send(player, Refused{Refusal::kNameTaken});
+    if (!PaysEntry(player)) return;
 
-    Room& room = entry->second;
+    Room& room = player.realm->rooms[request.name];
     room.listing.name = request.name;
     room.listing.max_players = options.max_players;
     for (const std::string& key : options.listed_properties) {
@@ -128,7 +135,7 @@ void RoomHub::On(Player& player, const JoinRoom& request) {
     if (found == player.realm->rooms.end()) return Send(player, Refused{Refusal::kNoSuchRoom});
     Room& room = found->second;
     if (room.members.size() >= room.listing.max_players) return Send(player, Refused{Refusal::kRoomFull});
-    Enter(player, room);
+    if (PaysEntry(player)) Enter(player, room);
 }
 
 void RoomHub::On(Player& player, const LoadScene& request) {
@@ -142,14 +149,14 @@ void RoomHub::On(Player& player, const Spawn& spawn) {
     if (!player.room || player.room->scene.empty() || !IsRoomTemplate(spawn.template_name)) return;
     player.object = spawn;
     player.unsent_state.reset();
-    SendToRoom(*player.room, &player, Spawned{player.id, spawn});
+    SendToRoom(*player.room, &player, Spawned{player.id, spawn}, Delivery::kReliable, player.id);
 }
 
 void RoomHub::On(Player& player, const Despawn& despawn) {
     if (!player.object || player.object->number != despawn.number) return;
     player.object.reset();
     player.unsent_state.reset();
-    SendToRoom(*player.room, &player, Despawned{player.id});
+    SendToRoom(*player.room, &player, Despawned{player.id}, Delivery::kReliable, player.id);
 }
 
 void RoomHub::On(Player& player, const State& state) {
@@ -163,9 +170,10 @@ void RoomHub::On(Player& player, const Call& call) {
     const ToClient called = Called{player.id, call.view, call.name, call.argument};
     if (call.audience == Audience::kOnePlayer) {
         const auto receiver = std::ranges::find(player.room->members, call.receiver, &Player::id);
-        if (receiver != player.room->members.end()) Send(**receiver, called, Delivery::kExpendable);
+        if (receiver != player.room->members.end()) Send(**receiver, called, Delivery::kExpendable, player.id);
     } else {
-        SendToRoom(*player.room, call.audience == Audience::kOthers ? &player : nullptr, called, Delivery::kExpendable);
+        const Player* except = call.audience == Audience::kOthers ? &player : nullptr;
+        SendToRoom(*player.room, except, called, Delivery::kExpendable, player.id);
     }
 }
 
@@ -174,39 +182,42 @@ void RoomHub::On(Player& player, const Ping& ping) {
 }
 
 RoomHub::Charged RoomHub::Charge(Player& player, const ToServer& message, size_t size) {
-    const float seconds = std::chrono::duration<float>(now_ - player.refilled_at).count();
-    player.refilled_at = now_;
-    player.messages.Refill(seconds);
-    player.bytes.Refill(seconds);
-    const float count = std::holds_alternative<Spawn>(message) ? kSpawnCost : 1;
-    const auto size_spent = static_cast<float>(size);
-
-    // Newcomers are greeted by every member, so strangers who come and go could make a member send more than its
-    // share. A greeting is therefore sent only while it leaves half the reserve, and otherwise dropped; the member is
-    // not to blame. Nothing that others do adds to what a member may send.
-    if (IsGreeting(player, message) && !(player.messages.Spares(count) && player.bytes.Spares(size_spent))) {
-        return Charged::kSpared;
+    // Every member greets each newcomer, so strangers who come and go could make a member send more than its share.
+    // A greeting therefore costs the member nothing, up to the calls that a game sends: the newcomer has paid for it
+    // on entering. Nothing that others do adds to what a member may send.
+    if (Arrival* arrival = Greeting(player, message)) {
+        ++arrival->greetings[player.id];
+        const bool here =
+            std::ranges::find(player.room->members, arrival->player, &Player::id) != player.room->members.end();
+        return here ? Charged::kPaid : Charged::kSpared;
     }
-    const bool within = player.messages.Spend(count) && player.bytes.Spend(size_spent);
-    return within ? Charged::kPaid : Charged::kOverdrawn;
+    player.account.Refill(now_);
+    const float count = std::holds_alternative<Spawn>(message) ? kSpawnCost : 1;
+    return player.account.Spend(count, static_cast<float>(size)) ? Charged::kPaid : Charged::kOverdrawn;
 }
 
-bool RoomHub::IsGreeting(const Player& player, const ToServer& message) {
+RoomHub::Arrival* RoomHub::Greeting(const Player& player, const ToServer& message) {
     const Call* call = std::get_if<Call>(&message);
-    if (!call || call->audience != Audience::kOnePlayer || !player.room) return false;
+    if (!call || call->audience != Audience::kOnePlayer || !player.room || call->receiver == player.id) return nullptr;
     Room& room = *player.room;
-    const auto recent = [&](std::chrono::milliseconds entered) { return now_ - entered < kGreetingTime; };
-    std::erase_if(room.newcomers_gone, [&](const Arrival& arrival) { return !recent(arrival.at); });
-
-    const auto member = std::ranges::find(room.members, call->receiver, &Player::id);
-    if (member != room.members.end()) return *member != &player && recent((*member)->entered_at);
-    return std::ranges::find(room.newcomers_gone, call->receiver, &Arrival::player) != room.newcomers_gone.end();
+    std::erase_if(room.arrivals, [&](const Arrival& arrival) { return now_ - arrival.at >= kGreetingTime; });
+    const auto arrival = std::ranges::find(room.arrivals, call->receiver, &Arrival::player);
+    if (arrival == room.arrivals.end() || arrival->at < player.entered_at) return nullptr;
+    const auto greeted = arrival->greetings.find(player.id);
+    return greeted == arrival->greetings.end() || greeted->second < kGreetingCalls ? &*arrival : nullptr;
 }
 
 void RoomHub::Expel(Player& player, std::string_view reason) {
     Log::Warning("Player {} is disconnected for {}", player.id, reason);
     outlet_.Drop(player.peer);
     OnDisconnected(player.peer);
+}
+
+bool RoomHub::PaysEntry(Player& player) {
+    player.account.Refill(now_);
+    if (player.account.Spend(kEntryCost - 1, 0)) return true; // the request itself has been paid
+    Expel(player, "flooding");
+    return false;
 }
 
 void RoomHub::Enter(Player& player, Room& room) {
@@ -222,17 +233,17 @@ void RoomHub::Enter(Player& player, Room& room) {
     Send(player, RoomJoined{room.listing.name, room.members.front()->id});
     if (!room.scene.empty()) Send(player, SceneChosen{room.scene});
     player.entered_at = now_;
+    std::erase_if(room.arrivals, [&](const Arrival& arrival) { return now_ - arrival.at >= kGreetingTime; });
+    room.arrivals.push_back({player.id, now_, {}});
     for (const Player* member : room.members) {
-        if (member->object) Send(player, Spawned{member->id, *member->object});
+        if (member->object) Send(player, Spawned{member->id, *member->object}, Delivery::kReliable, member->id);
     }
-    SendToRoom(room, &player, PlayerEntered{player.id});
+    SendToRoom(room, &player, PlayerEntered{player.id}, Delivery::kReliable, player.id);
 }
 
 void RoomHub::Leave(Player& player) {
     Room& room = *player.room;
     std::erase(room.members, &player);
-    std::erase_if(room.newcomers_gone, [&](const Arrival& arrival) { return now_ - arrival.at >= kGreetingTime; });
-    if (now_ - player.entered_at < kGreetingTime) room.newcomers_gone.push_back({player.id, player.entered_at});
     --room.listing.player_count;
     player.realm->changed_rooms.insert(room.listing.name);
     Log::Info("Player {} left room \"{}\" ({}/{})", player.id, room.listing.name, room.members.size(),
@@ -241,7 +252,7 @@ void RoomHub::Leave(Player& player) {
     if (room.members.empty()) {
         player.realm->rooms.erase(player.realm->rooms.find(room.listing.name));
     } else {
-        SendToRoom(room, nullptr, PlayerLeft{player.id, room.members.front()->id});
+        SendToRoom(room, nullptr, PlayerLeft{player.id, room.members.front()->id}, Delivery::kReliable, player.id);
     }
 }
 
@@ -324,14 +335,21 @@ RoomHub::ListPage RoomHub::MakeListPage(const Realm& realm, std::uint64_t after)
     return page;
 }
 
-void RoomHub::Send(const Player& receiver, const ToClient& message, Delivery delivery) {
-    outlet_.Send(receiver.peer, Encode(message), delivery);
+void RoomHub::Send(const Player& receiver, const ToClient& message, Delivery delivery, PlayerId sender) {
+    if (sender == kNobody) return outlet_.Send(receiver.peer, Encode(message), delivery);
+    relay_.Send(receiver.peer, sender, std::make_shared<const Bytes>(Encode(message)), delivery);
 }
 
-void RoomHub::SendToRoom(const Room& room, const Player* except, const ToClient& message, Delivery delivery) {
-    const Bytes bytes = Encode(message);
+void RoomHub::SendToRoom(const Room& room, const Player* except, const ToClient& message, Delivery delivery,
+                         PlayerId sender) {
+    const auto bytes = std::make_shared<const Bytes>(Encode(message));
     for (const Player* member : room.members) {
-        if (member != except) outlet_.Send(member->peer, bytes, delivery);
+        if (member == except) continue;
+        if (sender == kNobody) {
+            outlet_.Send(member->peer, *bytes, delivery);
+        } else {
+            relay_.Send(member->peer, sender, bytes, delivery);
+        }
     }
 }
 

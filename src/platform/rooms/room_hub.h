@@ -8,8 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/rooms/address_ledger.h"
 #include "platform/rooms/allowance.h"
 #include "platform/rooms/protocol.h"
+#include "platform/rooms/relay.h"
 #include "platform/rooms/transport.h"
 
 namespace sidestreet::platform {
@@ -18,7 +20,7 @@ namespace sidestreet::platform {
 /// A malformed message or a flood ends the sender's connection; a message that is merely out of place is ignored.
 class RoomHub final : public Transport::Listener {
 public:
-    explicit RoomHub(Outlet& outlet) : outlet_(outlet) {}
+    explicit RoomHub(Outlet& outlet) : outlet_(outlet), relay_(outlet) {}
 
     void OnConnected(PeerId peer) override;
     void OnMessage(PeerId peer, std::span<const std::uint8_t> message) override;
@@ -29,18 +31,22 @@ public:
 
     bool Idle() const { return players_.empty(); }
 
+    /// What waits for receivers whose lines are busy.
+    size_t held_bytes() const { return relay_.held_bytes(); }
+
 private:
     struct Player;
 
     struct Arrival {
         PlayerId player = kNobody;
         std::chrono::milliseconds at{};
+        std::map<PlayerId, int> greetings; // the calls that each member has sent it as its greeting
     };
 
     struct Room {
         RoomInfo listing;
-        std::vector<Player*> members;        // in order of arrival; the first is the master
-        std::vector<Arrival> newcomers_gone; // who left soon after entering, and so may still be greeted
+        std::vector<Player*> members;  // in order of arrival; the first is the master
+        std::vector<Arrival> arrivals; // who entered lately, whether still here or not, and so may still be greeted
         std::string scene;
         std::chrono::milliseconds next_batch{};
     };
@@ -64,15 +70,13 @@ private:
     struct Player {
         PeerId peer = 0;
         PlayerId id = kNobody;
+        std::uint32_t address = 0;
         Realm* realm = nullptr; // null before the hello
         Room* room = nullptr;
         std::optional<protocol::Spawn> object;
         std::optional<protocol::State> unsent_state;
 
-        // A game sends about 25 messages and 1.3 kB a second, and its looks once to each newcomer.
-        Allowance messages{600, 60};
-        Allowance bytes{1 << 20, 16 << 10};
-        std::chrono::milliseconds refilled_at{};
+        Account account;                        // taken over from the address it connects from
         std::chrono::milliseconds entered_at{}; // its room
 
         // In the lobby: how far it has been sent the realm's changes.
@@ -94,8 +98,11 @@ private:
     void On(Player& player, const protocol::Ping& ping);
 
     Charged Charge(Player& player, const protocol::ToServer& message, size_t size);
-    bool IsGreeting(const Player& player, const protocol::ToServer& message);
+    /// Where the player's call counts as the greeting of a newcomer; null when it does not.
+    Arrival* Greeting(const Player& player, const protocol::ToServer& message);
     void Expel(Player& player, std::string_view reason);
+    /// Charges the entry; false when the player has been expelled for it.
+    bool PaysEntry(Player& player);
     void Enter(Player& player, Room& room);
     void Leave(Player& player);
 
@@ -111,13 +118,17 @@ private:
 
     void SendLists(Realm& realm);
     ListPage MakeListPage(const Realm& realm, std::uint64_t after) const;
-    void Send(const Player& receiver, const protocol::ToClient& message, Delivery delivery = Delivery::kReliable);
+    /// The server's own messages go at once; what a player says or does waits in line behind that player's earlier.
+    void Send(const Player& receiver, const protocol::ToClient& message, Delivery delivery = Delivery::kReliable,
+              PlayerId sender = kNobody);
     void SendToRoom(const Room& room, const Player* except, const protocol::ToClient& message,
-                    Delivery delivery = Delivery::kReliable);
+                    Delivery delivery = Delivery::kReliable, PlayerId sender = kNobody);
 
     protocol::Milliseconds Time() const { return static_cast<protocol::Milliseconds>(now_.count()); }
 
     Outlet& outlet_;
+    Relay relay_;
+    AddressLedger ledger_;
     std::unordered_map<PeerId, Player> players_;
     std::map<std::string, Realm> realms_;
     PlayerId last_id_ = kNobody;

@@ -15,7 +15,9 @@ constexpr auto kKeepAliveInterval = 100ms;
 constexpr auto kFarewellPatience = 150ms;
 constexpr auto kDialPatience = 10ms; // how soon a link that is going stops waiting for its look-up
 constexpr Milliseconds kPingInterval = 1000;
-constexpr size_t kStaleStateBytes = 64 << 10; // with this much unread, a state would be old news when its turn came
+// A game that has not read everything for this long is loading, and a state would be old news when its turn came.
+// How much waits says nothing: a game that reads every frame takes it all, a flood from others included.
+constexpr Milliseconds kStaleStateTime = 250;
 constexpr size_t kMaxInboxBytes = 64 << 20;
 
 Milliseconds LocalTime() {
@@ -26,7 +28,9 @@ Milliseconds LocalTime() {
 } // namespace
 
 ServerLink::ServerLink(const ServerAddress& address, Dialer dial)
-    : status_(Status::kConnecting), keeper_([this, address, dial = std::move(dial)](std::stop_token stop) {
+    : status_(Status::kConnecting),
+      read_all_at_(LocalTime()),
+      keeper_([this, address, dial = std::move(dial)](std::stop_token stop) {
           Dial(address, dial, stop);
           KeepAlive(stop);
       }) {}
@@ -69,7 +73,10 @@ void ServerLink::Flush() {
 
 std::optional<ToClient> ServerLink::Receive() {
     const std::scoped_lock lock(mutex_);
-    if (inbox_.empty()) return std::nullopt;
+    if (inbox_.empty()) {
+        read_all_at_ = LocalTime();
+        return std::nullopt;
+    }
     Arrival arrival = std::move(inbox_.front());
     inbox_.pop_front();
     inbox_bytes_ -= arrival.size;
@@ -95,7 +102,8 @@ void ServerLink::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
     }
     if (const auto* pong = std::get_if<Pong>(&*message)) return SetClock(*pong);
     if (const auto* welcome = std::get_if<Welcome>(&*message)) clock_offset_ = welcome->server_time - LocalTime();
-    if (std::holds_alternative<States>(*message) && inbox_bytes_ > kStaleStateBytes) return;
+    const bool stale = !inbox_.empty() && LocalTime() - read_all_at_ > kStaleStateTime;
+    if (std::holds_alternative<States>(*message) && stale) return;
 
     const size_t size = sizeof(Arrival) + bytes.size();
     inbox_.push_back({std::move(*message), size});

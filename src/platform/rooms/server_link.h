@@ -22,9 +22,12 @@ public:
 
     /// How the link reaches its server: `Transport::Dial`, unless a test holds it up.
     using Dialer = std::function<std::unique_ptr<Transport>(const ServerAddress&)>;
+    static std::unique_ptr<Transport> DialFromAnywhere(const ServerAddress& address) {
+        return Transport::Dial(address);
+    }
 
     /// Returns at once, however long the server's name takes to look up.
-    explicit ServerLink(const ServerAddress& address, Dialer dial = Transport::Dial);
+    explicit ServerLink(const ServerAddress& address, Dialer dial = DialFromAnywhere);
 
     /// Gives what was sent last a moment to arrive.
     ~ServerLink() override;
@@ -59,6 +62,7 @@ private:
     Status status_;
     std::deque<Arrival> inbox_;
     size_t inbox_bytes_ = 0;
+    protocol::Milliseconds read_all_at_ = 0; // when the inbox was last found empty
     protocol::Milliseconds clock_offset_ = 0;
     protocol::Milliseconds trusted_round_trip_ = 1000;
     protocol::Milliseconds pinged_at_ = 0;

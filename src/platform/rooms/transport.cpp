@@ -117,10 +117,11 @@ std::unique_ptr<Transport> Transport::Listen(const ServerAddress& address) {
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
 
-std::unique_ptr<Transport> Transport::Dial(const ServerAddress& address) {
+std::unique_ptr<Transport> Transport::Dial(const ServerAddress& address, const std::string& from) {
     const auto resolved = Resolve(address);
-    if (!resolved) return nullptr;
-    auto host = std::make_unique<Host>(nullptr, 1, kClientWaiting);
+    const auto local = Resolve({.host = from.empty() ? "0.0.0.0" : from, .port = 0});
+    if (!resolved || !local) return nullptr;
+    auto host = std::make_unique<Host>(from.empty() ? nullptr : &*local, 1, kClientWaiting);
     if (!host->enet || !enet_host_connect(host->enet.get(), &*resolved, kChannelCount, 0)) return nullptr;
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
@@ -182,6 +183,10 @@ size_t Transport::Waiting(PeerId peer) {
 
 void Transport::Drop(PeerId peer) {
     enet_peer_disconnect_now(&host_->Peer(peer), 0);
+}
+
+std::uint32_t Transport::Address(PeerId peer) {
+    return ENET_NET_TO_HOST_32(host_->Peer(peer).address.host);
 }
 
 void Transport::Close(PeerId peer) {

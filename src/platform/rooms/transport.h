@@ -43,6 +43,9 @@ public:
 
     /// Ends the connection at once, with no notice to the caller.
     virtual void Drop(PeerId peer) = 0;
+
+    /// The IPv4 address of the far end, in host order.
+    virtual std::uint32_t Address(PeerId peer) = 0;
 };
 
 /// One UDP socket and its connections, on ENet. For one thread at a time.
@@ -61,8 +64,9 @@ public:
     /// Null when the address is unknown or in use. Port 0 takes any free one.
     static std::unique_ptr<Transport> Listen(const ServerAddress& address);
 
-    /// Starts connecting; the server will be peer 0. Null when the host is unknown.
-    static std::unique_ptr<Transport> Dial(const ServerAddress& address);
+    /// Starts connecting; the server will be peer 0. Null when the host is unknown. `from` is this end's address, any
+    /// of this machine's when empty.
+    static std::unique_ptr<Transport> Dial(const ServerAddress& address, const std::string& from = {});
 
     /// How many connections one IPv4 address may hold, given the first of its four numbers.
     static size_t PeersAllowedFrom(std::uint8_t network);
@@ -79,6 +83,7 @@ public:
     void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) override;
     size_t Waiting(PeerId peer) override;
     void Drop(PeerId peer) override;
+    std::uint32_t Address(PeerId peer) override;
 
     /// Ends the connection once what was sent has arrived; the listener hears of it.
     void Close(PeerId peer);

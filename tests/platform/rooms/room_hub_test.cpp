@@ -53,8 +53,9 @@ protected:
     std::vector<PeerId> dropped;
     PeerId last_peer = 0;
     std::chrono::milliseconds now{};
-    std::map<PeerId, size_t> waiting; // datagrams
-    int lists_at_risk = 0;            // room lists that the transport could have left unsent
+    std::map<PeerId, size_t> waiting;          // datagrams
+    std::map<PeerId, std::uint32_t> addresses; // each peer has one of its own unless it is given one here
+    int lists_at_risk = 0;                     // room lists that the transport could have left unsent
 
 private:
     void Send(PeerId peer, std::span<const std::uint8_t> message, Delivery delivery) override {
@@ -63,6 +64,7 @@ private:
     }
     size_t Waiting(PeerId peer) override { return waiting[peer]; }
     void Drop(PeerId peer) override { dropped.push_back(peer); }
+    std::uint32_t Address(PeerId peer) override { return addresses.contains(peer) ? addresses[peer] : peer; }
 };
 
 TEST_F(RoomHubTest, TheLobbyListsItsOwnVersionsRoomsAndThenTheirChanges) {
@@ -245,14 +247,19 @@ TEST_F(RoomHubTest, ComingAndGoingAddsNothingToWhatAMemberMaySend) {
         Pass(13ms);
     }
 
-    // A reserve of 1 MiB holds 25 of them, and it refills by 16 KiB a second: that is all the shouter sent, greetings
-    // included, before it was expelled.
+    // A reserve of 1 MiB holds 25 of them, and it refills by 16 KiB a second: that is all the shouter sent the room
+    // before it was expelled. Its greetings cost it nothing, as the strangers paid for them by entering, and each
+    // stranger was greeted once.
     EXPECT_THAT(dropped, ElementsAre(shouter));
-    size_t relayed = 0; // counted once, at the listener or the stranger that the shouter addressed
+    size_t relayed = 0;
+    for (const Called& call : Heard<Called>(listener)) relayed += call.sender == shouter ? call.argument.size() : 0;
     for (const auto& [peer, messages] : sent) {
-        for (const Called& call : Heard<Called>(peer)) {
-            relayed += call.sender == shouter && peer != greeter ? call.argument.size() : 0;
-        }
+        if (peer == listener || peer == greeter) continue;
+        EXPECT_LE(std::ranges::count(Heard<Called>(peer), Audience::kOnePlayer,
+                                     [&](const Called& call) {
+                                         return call.sender == shouter ? Audience::kOnePlayer : Audience::kOthers;
+                                     }),
+                  1);
     }
     EXPECT_GE(relayed, 20 * kMaxArgument);
     EXPECT_LE(relayed, 27 * kMaxArgument);

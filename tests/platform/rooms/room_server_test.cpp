@@ -6,6 +6,7 @@
 #include <list>
 
 #include "support/room_peer.h"
+#include "support/strangers.h"
 
 namespace sidestreet::platform::protocol {
 namespace {
@@ -118,6 +119,38 @@ TEST_F(RoomServerTest, OversizedTrafficCostsOnlyItsSender) {
     hoarder.Send(Bytes(100'000, 99));
     EXPECT_FALSE(hoarder.AwaitExpulsion(1));
     ExpectTheHostStillPlays();
+}
+
+TEST_F(RoomServerTest, AStrangerWhoReconnectsStartsWithWhatItsAddressHasLeft) {
+    // Four at a time from one address: connect, spend the whole reserve on the room, and leave once it is all in.
+    const auto started = std::chrono::steady_clock::now();
+    size_t heard = 0; // bytes of calls
+    const auto listen = [&] {
+        host.link.Exchange(2ms);
+        while (const auto message = host.link.Receive()) {
+            if (const auto* call = std::get_if<Called>(&*message)) heard += call->argument.size();
+        }
+    };
+    {
+        Strangers strangers(
+            server->Port(), 4, 16, [](int) { return "127.0.0.2"; }, Strangers::SpendReserve, "alpha", "1.0");
+        EXPECT_TRUE(Eventually([&] { return listen(), strangers.entered + strangers.refused == 16; }, 60));
+    }
+    const auto still_coming = [&] {
+        const size_t before = heard;
+        for (int i = 0; i < 50; ++i) listen();
+        return heard > before;
+    };
+    while (still_coming()) {
+    }
+
+    // Four reserves of 1 MiB, as four connections that stay would have had, and what they earn back meanwhile.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LE(heard, 4 * ((1 << 20) + (16 << 10) * seconds) + kMaxArgument) << seconds << " s";
+    ExpectTheHostStillPlays();
+    RoomPeer neighbour(server->Port(), "1.0", "127.0.0.3");
+    neighbour.Send(JoinRoom{"alpha"});
+    neighbour.Await<RoomJoined>();
 }
 
 TEST_F(RoomServerTest, AnAddressHoldsAFullRoomAndLittleMoreUnlessItIsLoopback) {

@@ -126,7 +126,7 @@ TEST(RoomServerProgram, StrangersComingAndGoingLendAMemberNothing) {
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 100 && shouter.link.Exchange() == ServerLink::Status::kOpen; ++i) {
         {
-            RoomPeer stranger(server.port, "1.0");
+            RoomPeer stranger(server.port, "1.0", "127.0.1." + std::to_string(i + 1)); // each a player of its own
             stranger.Send(JoinRoom{"alpha"});
             stranger.Await<RoomJoined>();
         }
