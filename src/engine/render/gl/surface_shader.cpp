@@ -143,8 +143,14 @@ vec4 Coated(vec3 base, vec3 light, vec2 openness, float pane) {
         return vec4(base * mix(light * 0.95, mirrored * 1.25 + light * 0.12, 0.25 + 0.7 * gloss) + sparkle * gloss, 1.0);
     if (u_coat == kWindow) {
         // A shop window shows its room head on and mirrors the street at a slant; its frame stays matt.
-        float coat = pane * (0.22 + 0.6 * grazing * grazing);
-        return vec4(mix(base * light, mirrored * 1.1, coat) + sparkle * pane, 1.0);
+        // Two slanting bands of sheen, a broad one and a narrow one, sweep across the glass as the eye moves, which
+        // tells a pane from a painted room even head on.
+        float sweep = fract(dot(v_sight + u_eye, vec3(0.21, 0.3, 0.21)));
+        float sheen = smoothstep(0.0, 0.05, sweep) * (1.0 - smoothstep(0.12, 0.19, sweep)) +
+                      0.6 * smoothstep(0.25, 0.27, sweep) * (1.0 - smoothstep(0.29, 0.31, sweep));
+        float coat = pane * (0.3 + 0.55 * grazing * grazing);
+        vec3 sheen_light = (u_sky_ambient + u_sun * 0.25) * (0.22 * sheen * pane);
+        return vec4(mix(base * light * 0.92, mirrored * 1.1, coat) + sheen_light + sparkle * pane, 1.0);
     }
     if (u_coat == kGlass) {
         float coat = 0.16 + 0.6 * rim;
