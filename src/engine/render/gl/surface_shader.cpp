@@ -149,7 +149,9 @@ vec4 Coated(vec3 base, vec3 light, vec2 openness, float pane) {
         float sheen = smoothstep(0.0, 0.05, sweep) * (1.0 - smoothstep(0.12, 0.19, sweep)) +
                       0.6 * smoothstep(0.25, 0.27, sweep) * (1.0 - smoothstep(0.29, 0.31, sweep));
         float coat = pane * (0.3 + 0.55 * grazing * grazing);
-        vec3 sheen_light = (u_sky_ambient + u_sun * 0.25) * (0.22 * sheen * pane);
+        // A lit sign shines less than a window full of light does, and is painted board, not glass.
+        float glass = smoothstep(0.6, 0.85, pane);
+        vec3 sheen_light = (u_sky_ambient + u_sun * 0.25) * (0.22 * sheen * glass);
         return vec4(mix(base * light * 0.92, mirrored * 1.1, coat) + sheen_light + sparkle * pane, 1.0);
     }
     if (u_coat == kGlass) {
