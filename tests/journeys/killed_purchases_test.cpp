@@ -93,8 +93,8 @@ protected:
         const LootboxMechanic::MisteryBoxController& box = *menu().shop.boxController;
         for (int attempt = 0; attempt < Shop::kPrizesPerBox; ++attempt) {
             game->RunUntil([&] { return box.scrollPanel->active(); }, 9);
-            // The frame after the one that bought the box, or drew the last prize, has saved what it owes; a quit
-            // before that save leaves the save as it was before the purchase.
+            // The frame after the one that bought the box, or drew the last prize, hands what it owes to the save;
+            // a kill before the file has it leaves the save as it was before the purchase.
             game->Run(1.0 / 60);
             report();
             game->RunUntil([&] { return !CloseAd() && game->Reachable("ApplyPrizeAndContinue"); }, 9);
@@ -116,8 +116,11 @@ protected:
     }
 };
 
+// The file is written on a thread of its own, so a kill soon after a frame may come before or after that frame is
+// on the disk: either way the box comes with all its prizes, or the save never had it bought.
 TEST_F(KilledOpening, AQuitDuringABoxLosesNoneOfItsPrizes) {
     Rng rng(testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle));
+    int boxes_bought = 0;
     for (int reports = 1; reports <= kReports; ++reports) {
         SCOPED_TRACE(reports);
         const TempFolder save;
@@ -137,11 +140,14 @@ TEST_F(KilledOpening, AQuitDuringABoxLosesNoneOfItsPrizes) {
         for (int start = 0; start < 2; ++start) {
             Restart();
             EnterGarage();
-            EXPECT_EQ(PrizesHeld(catalogue), Shop::kPrizesPerBox);
+            const int held = PrizesHeld(catalogue);
+            EXPECT_TRUE(held == Shop::kPrizesPerBox || held == 0) << held << " of the box's prizes";
+            boxes_bought += held > 0 && start == 0;
         }
         EXPECT_FALSE(SaveBridge::HasKeyOP("boxPrizesPending"));
         game.reset();
     }
+    EXPECT_GT(boxes_bought, 0) << "no kill came after the purchase was written";
 }
 
 } // namespace
