@@ -269,6 +269,31 @@ TEST_F(RoomHubTest, ComingAndGoingAddsNothingToWhatAMemberMaySend) {
     EXPECT_EQ(Heard<States>(listener).back().states.at(0).owner, greeter);
 }
 
+TEST_F(RoomHubTest, ALineBusyWithAFloodHoldsBackOnlyTheFloodersCalls) {
+    const PeerId alice = Enter("alpha"), kestrel = Enter("alpha"), flooder = Enter("alpha");
+    Pass(1ms);
+    sent.clear();
+    // The flooder's largest calls have filled the line to Alice, and it sends more of them while she takes them in.
+    waiting[alice] = 2000;
+    for (int i = 0; i < 24; ++i)
+        Say(flooder, Call{Audience::kOthers, 0, {flooder, 1}, "flood", std::string(kMaxArgument, 'f')});
+    Say(kestrel, Call{Audience::kOthers, 0, {kestrel, 1}, "RPCSendMessage", "Kestrel: hello"});
+    Say(kestrel, kSampleState);
+    Pass(50ms);
+    ASSERT_FALSE(Heard<States>(alice).empty()) << "a state waited behind the flood";
+    EXPECT_EQ(Heard<States>(alice).back().states.at(0).owner, kestrel);
+
+    waiting[alice] = 0;
+    Pass(50ms);
+    const std::vector<Called> heard = Heard<Called>(alice);
+    const auto said = std::ranges::find(heard, kestrel, &Called::sender);
+    ASSERT_NE(said, heard.end()) << "Kestrel's line was dropped for the flood";
+    EXPECT_LE(said - heard.begin(), 1) << "Kestrel's line waited behind the whole flood";
+    // What waited for Alice of the flood was bounded, and the rest of it went nowhere.
+    EXPECT_LE(std::ranges::count(heard, flooder, &Called::sender), 4);
+    EXPECT_EQ(std::ranges::count(Heard<Called>(kestrel), flooder, &Called::sender), 24);
+}
+
 TEST_F(RoomHubTest, SurvivesAHundredThousandMutatedMessages) {
     const PeerId host = Enter("Zoë"), guest = Enter("Zoë");
     const std::vector<ToServer> samples = SampleRequests();
